@@ -1,0 +1,312 @@
+// The design calculation against the worked figures of hand calculations.
+#include "BarTable.h"
+#include "CoulombKA.h"
+#include "DesignResult.h"
+#include "RTData.h"
+#include "Units.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+namespace {
+
+class CalculateTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { ASSERT_TRUE(LoadBarTable(TARVO_TEST_DATA "/../res/reinf.txt")); }
+
+    CDesignResult Run(CRTData& c) {
+        CDesignResult r;
+        c.Calculate(r);
+        return r;
+    }
+};
+
+std::string Printed(const char* format, double value) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, format, value);
+    return buf;
+}
+
+TEST_F(CalculateTest, DefaultCaseEarthPressureAndDerivedInputs) {
+    CRTData c;
+    CDesignResult r = Run(c);
+    EXPECT_DOUBLE_EQ(RadToDeg(c.m_deltaW), 20.0); // 2/3 phi written back
+    EXPECT_EQ(c.m_delta, 0.0);
+    EXPECT_EQ(c.m_thetaW, 0.0);
+    EXPECT_NEAR(c.m_KA, 1.0 / 3.0, 1e-12); // cos^2 30 / (1 + sin 30)^2, stored into the case
+    EXPECT_EQ(r.KA, c.m_KA);
+    EXPECT_EQ(r.KAw, CoulombKA(c.m_phi, 0, c.m_deltaW, 0));
+    EXPECT_LT(r.KAw, 0.3);
+    EXPECT_GT(r.KAw, 0.29);
+    EXPECT_DOUBLE_EQ(r.H, 1.5);
+    EXPECT_DOUBLE_EQ(r.Hs, 1.3);
+    EXPECT_DOUBLE_EQ(r.B, 1.45);
+    EXPECT_NEAR(r.b, 0.0, 1e-15);
+    EXPECT_NEAR(r.PA, 6.75, 1e-12);
+    EXPECT_EQ(r.Ph, r.PA);
+    EXPECT_EQ(r.Pv, 0.0);
+    EXPECT_NEAR(r.dPA, 5.0, 1e-12);
+    EXPECT_EQ(r.dPh, r.dPA);
+    EXPECT_EQ(r.dPv, 0.0);
+}
+
+TEST_F(CalculateTest, DefaultCaseStability) {
+    CRTData c;
+    CDesignResult r = Run(c);
+    EXPECT_NEAR(r.W1, 7.02, 1e-12);
+    EXPECT_NEAR(r.W2, 6.96, 1e-12);
+    EXPECT_NEAR(r.W3, 18 * (0.9 * 1.3 + 1.3 / 2 * 0.05) + 10 * 0.95, 1e-12);
+    EXPECT_NEAR(r.W4, 0.54, 1e-12);
+    EXPECT_EQ(r.W5, 0.0);
+    EXPECT_NEAR(r.Mo, 6.75 * 1.5 / 3 + 5 * 1.5 / 2, 1e-12);
+    EXPECT_GT(r.Fo, 5.0);
+    EXPECT_TRUE(r.overturnOK);
+    EXPECT_GT(r.Fs, 1.5);
+    EXPECT_LT(r.Fs, 2.0);
+    EXPECT_TRUE(r.slidingOK);
+    EXPECT_GT(r.e, 0.0);
+    EXPECT_TRUE(r.middleThird);
+    EXPECT_GT(r.Xn, r.B);
+    for (double q : {r.qL, r.qR}) {
+        EXPECT_GT(q, 25.0);
+        EXPECT_LT(q, 40.0);
+    }
+    EXPECT_TRUE(r.toeBearingOK);
+    EXPECT_TRUE(r.heelBearingOK);
+    EXPECT_TRUE(r.bearingOK);
+    EXPECT_GT(r.q1, 0.0);
+    EXPECT_GT(r.q2, 0.0);
+    EXPECT_GT(r.qR0, 0.0);
+}
+
+// These values sit exactly on a rounding boundary of their print format: any reordering of
+// the written formulas, or a fused multiply-add, changes the printed digits.
+TEST_F(CalculateTest, DefaultCasePrintsOnRoundingBoundariesAsWritten) {
+    CRTData c;
+    CDesignResult r = Run(c);
+    EXPECT_EQ(Printed("%6.2f", r.W3), " 31.15");
+    EXPECT_EQ(Printed("%6.2f", r.SW), " 45.66");
+    EXPECT_EQ(Printed("%6.2f", r.Mo), "  7.12");
+    EXPECT_EQ(Printed("%6.1f", r.qL), "  36.0");
+    EXPECT_EQ(Printed("%6.1f", r.q1), "  34.1");
+    EXPECT_EQ(Printed("%6.1f", r.q2), "  32.6");
+    EXPECT_EQ(Printed("%6.1f", r.qR0), "  27.0");
+}
+
+TEST_F(CalculateTest, DefaultCaseMemberDesign) {
+    CRTData c;
+    CDesignResult r = Run(c);
+    EXPECT_EQ(r.n, 15);
+    EXPECT_DOUBLE_EQ(r.fc, 7.0);
+    EXPECT_DOUBLE_EQ(r.fs, 0.70);
+
+    const double cw = std::cos(DegToRad(20));
+    EXPECT_NEAR(r.P1, r.KAw * 1.3 * 1.3 * 18 * 0.5 * cw, 1e-12);
+    EXPECT_NEAR(r.P2, 10 * r.KAw * 1.3 * cw, 1e-12);
+    EXPECT_NEAR(r.wall.M, r.P2 * 1.3 / 2 + r.P1 * 1.3 / 3, 1e-12);
+    EXPECT_GT(r.wall.Q, 0.0);
+    EXPECT_NEAR(r.wall.d, 0.175, 1e-12);
+    EXPECT_NEAR(r.wall.j, 0.175 * 0.875, 1e-12);
+    // D10+D13 at 200: mean area of D10 and D13, the lower stress of the two.
+    EXPECT_NEAR(r.wall.a, (0.71 + 1.27) / 2, 1e-12);
+    EXPECT_NEAR(r.wall.ft, 19.5, 1e-12);
+    EXPECT_NEAR(r.wall.at_p, 0.99 * 1000 / 200, 1e-12);
+    // Balanced ratio with single reinforcement: 0.5 / ((1 + ft/(n fc)) ft/fc), fc in kN/cm^2.
+    EXPECT_NEAR(r.wall.Ptb, 0.5 / ((1 + 19.5 / (15 * 0.7)) * 19.5 / 0.7), 1e-15);
+
+    EXPECT_NEAR(r.Wt, 1.44, 1e-12);
+    EXPECT_NEAR(r.xt, 0.15, 1e-12);
+    EXPECT_NEAR(r.toe.d, 0.125, 1e-12);
+    EXPECT_NEAR(r.toe.M, (2 * r.qL + r.q1) * 0.09 / 6 - r.W4 * (0.3 - r.x4) - 1.44 * 0.15, 1e-12);
+
+    EXPECT_NEAR(r.Wh, 4.32, 1e-12);
+    EXPECT_NEAR(r.xh, 0.45, 1e-12);
+    EXPECT_LT(r.heel.M, 0.0);
+    EXPECT_LT(r.heel.Q, 0.0);
+    EXPECT_GT(r.heel.tau, 0.0);
+    for (const CMemberResult* m : {&r.wall, &r.toe, &r.heel}) {
+        EXPECT_TRUE(m->SteelOK());
+        EXPECT_TRUE(m->BalancedOK());
+        EXPECT_TRUE(m->ShearOK(r.fs));
+        EXPECT_TRUE(m->RatioOK());
+        EXPECT_NEAR(m->rho, m->at / m->at_p, 1e-15);
+    }
+}
+
+// A tall wall on a short base: outside the middle third, pressure diagram shorter than the toe.
+TEST_F(CalculateTest, TallWallOnShortBase) {
+    CRTData c;
+    c.m_H1 = 2.50;
+    c.m_L1 = 1.00;
+    c.m_L2 = 0.30;
+    CDesignResult r = Run(c);
+    EXPECT_GT(r.Fo, 1.0);
+    EXPECT_LT(r.Fo, 1.5);
+    EXPECT_FALSE(r.overturnOK);
+    EXPECT_FALSE(r.overturnFailure);
+    EXPECT_LT(r.Fs, 1.0);
+    EXPECT_FALSE(r.slidingOK);
+    EXPECT_GT(r.eB, 1.0 / 6);
+    EXPECT_FALSE(r.middleThird);
+    EXPECT_NEAR(r.Xn, (r.B / 2 - r.e) * 3, 1e-12);
+    EXPECT_LT(r.Xn, c.m_L1);
+    EXPECT_GT(r.qL, c.m_fe);
+    EXPECT_FALSE(r.toeBearingOK);
+    EXPECT_LT(r.qR, 0.0);
+    EXPECT_EQ(r.q1, 0.0);
+    EXPECT_EQ(r.q2, 0.0);
+    EXPECT_EQ(r.qR0, 0.0);
+    // Toe: triangular pressure; heel: no pressure term left.
+    const double toeDown = -r.W4 * (c.m_L1 - r.x4) - r.Wt * r.xt;
+    EXPECT_NEAR(r.toe.M, r.qL * r.Xn / 2 * (c.m_L1 - r.Xn / 3) + toeDown, 1e-12);
+    EXPECT_NEAR(r.toe.Q, r.qL * r.Xn / 2 - r.W4 - r.Wt, 1e-12);
+    EXPECT_LT(r.Lh, 0.0);
+    EXPECT_NEAR(r.heel.M, -r.W3 * (r.x3 - c.m_L1 - c.m_T2) - r.Wh * r.xh, 1e-12);
+    EXPECT_NEAR(r.heel.Q, -r.W3 - r.Wh, 1e-12);
+}
+
+TEST_F(CalculateTest, FrontBatterAndFrontSurcharge) {
+    CRTData c;
+    c.m_T2 = 0.45;
+    c.m_T3 = 0.10;
+    c.m_qFront = 10;
+    CDesignResult r = Run(c);
+    EXPECT_NEAR(r.b, 0.15, 1e-12);
+    const double bf = 0.1 * 0.15 / 1.3;
+    EXPECT_NEAR(r.bf, bf, 1e-15);
+    const double A41 = 0.1 * 0.3, A43 = 0.1 * bf / 2;
+    EXPECT_NEAR(r.W4, 18 * (A41 + A43) + 10 * (0.3 + bf), 1e-12);
+    const double moment4 =
+        18 * (A41 * 0.15 + A43 * (0.3 + bf / 3)) + 10 * (0.3 + bf) * (0.3 + bf) / 2;
+    EXPECT_NEAR(r.x4, moment4 / r.W4, 1e-12);
+    // The backfill triangle behind the battered back face acts at L1 + T2 - T3/3.
+    const double A31 = 0.9 * 1.3, A33 = 1.3 / 2 * 0.1;
+    const double moment3 =
+        18 * (A31 * (1.65 - 0.45) + A33 * (0.75 - 0.1 / 3)) + 10 * 1.0 * (1.65 - 0.5);
+    EXPECT_NEAR(r.x3, moment3 / r.W3, 1e-12);
+}
+
+TEST_F(CalculateTest, AllowableValuesFollowConcreteStrength) {
+    const struct {
+        double Fc, n, fs;
+    } cases[] = {{18, 15, 0.60}, {21, 15, 0.70}, {24, 15, 0.73}, {27, 15, 0.76}, {30, 13, 0.79},
+                 {36, 13, 0.85}, {40, 11, 0.89}, {48, 11, 0.97}, {50, 9, 0.99}};
+    for (const auto& k : cases) {
+        CRTData c;
+        c.m_Fc = k.Fc;
+        CDesignResult r = Run(c);
+        EXPECT_EQ(r.n, k.n) << k.Fc;
+        EXPECT_NEAR(r.fs, k.fs, 1e-12) << k.Fc;
+        EXPECT_DOUBLE_EQ(r.fc, k.Fc / 3) << k.Fc;
+    }
+}
+
+TEST_F(CalculateTest, DerivedInputOptions) {
+    CRTData c;
+    c.m_alpha = DegToRad(10);
+    c.m_bDeltaIsAlpha = 1;
+    c.m_bThetaWAuto = 1;
+    CDesignResult r = Run(c);
+    EXPECT_EQ(c.m_delta, c.m_alpha);
+    EXPECT_EQ(c.m_thetaW, std::atan2(0.05, 1.3));
+    EXPECT_EQ(r.KA, CoulombKA(c.m_phi, 0, c.m_delta, c.m_alpha));
+    EXPECT_EQ(r.KAw, CoulombKA(c.m_phi, c.m_thetaW, c.m_deltaW, c.m_alpha));
+    EXPECT_GT(r.Pv, 0.0);
+    EXPECT_NEAR(r.dh, std::tan(c.m_alpha) * 0.95, 1e-15);
+
+    c.m_T3 = 0;
+    Run(c);
+    EXPECT_EQ(c.m_thetaW, 0.0);
+}
+
+TEST_F(CalculateTest, EnteredKAIsKeptForBothCoefficients) {
+    CRTData c;
+    c.m_bPhiInput = 0;
+    c.m_KA = 0.5;
+    c.m_phi = DegToRad(40); // ignored while KA is entered
+    CDesignResult r = Run(c);
+    EXPECT_EQ(c.m_KA, 0.5);
+    EXPECT_EQ(r.KA, 0.5);
+    EXPECT_EQ(r.KAw, 0.5);
+    EXPECT_DOUBLE_EQ(RadToDeg(c.m_deltaW), 40.0 * 2 / 3); // the 2/3 phi option still applies
+}
+
+// The deducted surcharge reduces only the surcharge earth pressure and the stem load.
+TEST_F(CalculateTest, DeductedSurcharge) {
+    CRTData c;
+    c.m_qDeduct = 4;
+    CDesignResult r = Run(c);
+    EXPECT_NEAR(r.dPA, 6 * r.KA * 1.5, 1e-12);
+    EXPECT_NEAR(r.W3, 18 * (0.9 * 1.3 + 1.3 / 2 * 0.05) + 10 * 0.95, 1e-12);
+    EXPECT_NEAR(r.P2, 6 * r.KAw * 1.3 * std::cos(c.m_deltaW), 1e-12);
+}
+
+TEST_F(CalculateTest, TopLoadsEnterStemWeightAndMoments) {
+    CRTData base, loaded;
+    loaded.m_P = 5;
+    loaded.m_M = 2;
+    CDesignResult r0 = Run(base), r1 = Run(loaded);
+    EXPECT_NEAR(r1.W1 - r0.W1, 5, 1e-12);
+    EXPECT_NEAR(r1.Mo - r0.Mo, 2, 1e-12);
+    EXPECT_NEAR(r1.wall.M - r0.wall.M, 2, 1e-12);
+}
+
+TEST_F(CalculateTest, EmptySoilLoadsGiveZeroLeverArms) {
+    CRTData c;
+    c.m_gammaS = 0;
+    c.m_q = 0;
+    c.m_gammaSFront = 0;
+    c.m_qFront = 0;
+    CDesignResult r = Run(c);
+    EXPECT_EQ(r.W3, 0.0);
+    EXPECT_EQ(r.x3, 0.0);
+    EXPECT_EQ(r.W4, 0.0);
+    EXPECT_EQ(r.x4, 0.0);
+    EXPECT_TRUE(std::isfinite(r.Mr));
+}
+
+// Bad input never stops the calculation: NaN and infinity travel on and every judgement is NG.
+TEST_F(CalculateTest, NanAndInfinityGiveNg) {
+    CRTData nanPhi;
+    nanPhi.m_phi = NAN;
+    CRTData noStem; // zero stem thickness: the stem centroid is 0/0
+    noStem.m_T1 = 0;
+    noStem.m_T2 = 0;
+    noStem.m_T3 = 0;
+    for (CRTData* c : {&nanPhi, &noStem}) {
+        CDesignResult r = Run(*c);
+        EXPECT_TRUE(std::isnan(r.Fo));
+        EXPECT_FALSE(r.overturnOK);
+        EXPECT_FALSE(r.overturnFailure);
+        EXPECT_FALSE(r.toeBearingOK);
+        EXPECT_FALSE(r.heelBearingOK);
+        EXPECT_FALSE(r.bearingOK);
+        EXPECT_FALSE(r.wall.RatioOK() && r.toe.RatioOK() && r.heel.RatioOK());
+    }
+    CRTData noBase; // B = 0: infinite mean pressure
+    noBase.m_L1 = 0;
+    noBase.m_L2 = 0;
+    noBase.m_T2 = 0;
+    noBase.m_T1 = 0;
+    noBase.m_T3 = 0;
+    CDesignResult r = Run(noBase);
+    EXPECT_FALSE(std::isfinite(r.qm));
+    EXPECT_FALSE(r.bearingOK);
+}
+
+TEST_F(CalculateTest, UnknownDesignationGivesZeroAreaAndNg) {
+    CRTData c;
+    c.m_strBar[SLOT_WALL] = L"D99";
+    CDesignResult r = Run(c);
+    EXPECT_EQ(r.wall.a, 0.0);
+    EXPECT_EQ(r.wall.ft, 0.0);
+    EXPECT_EQ(r.wall.at_p, 0.0);
+    EXPECT_TRUE(std::isinf(r.wall.at));
+    EXPECT_FALSE(r.wall.SteelOK());
+    EXPECT_FALSE(r.wall.RatioOK());
+}
+
+} // namespace
