@@ -1,4 +1,4 @@
-#include "ClassicLocale.h"
+#include "model/ClassicLocale.h"
 
 locale_t ClassicLocale() {
     static const locale_t classic = newlocale(LC_ALL_MASK, "C", locale_t{});
