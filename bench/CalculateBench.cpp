@@ -1,7 +1,7 @@
 // Speed of one full design calculation (goal: under 0.3 us), of the default case and over a
 // fixed set of 600 generated walls of every shape, one wall per iteration.
 #include "GeneratedWalls.h"
-#include "calc/DesignResult.h"
+#include "calc/Calculate.h"
 #include "model/BarTable.h"
 #include "model/RTData.h"
 
@@ -10,23 +10,21 @@
 namespace {
 
 void BM_CalculateDefaultCase(benchmark::State& state) {
-    LoadBarTable(TARVO_BIN_DIR "/reinf.txt");
-    CRTData c;
-    CDesignResult r;
+    const CBarTable bars = LoadBarTable(TARVO_BIN_DIR "/reinf.txt").table;
+    const CRTData c;
     for (auto _ : state) {
-        c.Calculate(r);
+        CDesignResult r = Calculate(c, bars);
         benchmark::DoNotOptimize(r);
     }
 }
 BENCHMARK(BM_CalculateDefaultCase);
 
 void BM_CalculateGeneratedWall(benchmark::State& state) {
-    LoadBarTable(TARVO_BIN_DIR "/reinf.txt");
-    std::vector<CRTData> walls = GeneratedWalls(600);
-    CDesignResult r;
+    const CBarTable bars = LoadBarTable(TARVO_BIN_DIR "/reinf.txt").table;
+    const std::vector<CRTData> walls = GeneratedWalls(600);
     std::size_t i = 0;
     for (auto _ : state) {
-        walls[i].Calculate(r);
+        CDesignResult r = Calculate(walls[i], bars);
         benchmark::DoNotOptimize(r);
         i = i + 1 == walls.size() ? 0 : i + 1;
     }

@@ -9,8 +9,12 @@
 
 namespace {
 
+const CBarTable& Bars() {
+    static const CBarTable bars = LoadBarTable(TARVO_BIN_DIR "/reinf.txt").table;
+    return bars;
+}
+
 std::vector<CRTData> FiftyWalls() {
-    LoadBarTable(TARVO_BIN_DIR "/reinf.txt");
     std::vector<CRTData> walls(50);
     for (std::size_t i = 0; i < walls.size(); ++i)
         walls[i].m_H1 = 1.0 + 0.05 * static_cast<double>(i);
@@ -20,12 +24,12 @@ std::vector<CRTData> FiftyWalls() {
 void BM_BuildCaseTable(benchmark::State& state) {
     const std::vector<CRTData> walls = FiftyWalls();
     for (auto _ : state)
-        benchmark::DoNotOptimize(BuildCaseTable(walls));
+        benchmark::DoNotOptimize(BuildCaseTable(walls, Bars()));
 }
 BENCHMARK(BM_BuildCaseTable)->Unit(benchmark::kMicrosecond);
 
 void BM_WriteCsvAndJson(benchmark::State& state) {
-    const CCaseTable table = BuildCaseTable(FiftyWalls());
+    const CCaseTable table = BuildCaseTable(FiftyWalls(), Bars());
     for (auto _ : state) {
         benchmark::DoNotOptimize(CaseTableCsv(table));
         benchmark::DoNotOptimize(CaseTableJson(table));

@@ -13,6 +13,7 @@
 #include "app/SheetView.h"
 #include "app/TARVOApp.h"
 #include "app/TextClipboard.h"
+#include "model/BarTable.h"
 #include "model/CaseFile.h"
 #include "render/ScreenView.h"
 
@@ -72,12 +73,13 @@ CDesktop& Desktop() {
 }
 
 void BM_DrawSheetFullImage(benchmark::State& state) {
+    const CBarTable bars = LoadBarTable(TARVO_BIN_DIR "/reinf.txt").table;
     CRTData c;
     QImage image(kScrollWidth, kScrollHeight, QImage::Format_RGB32);
     for (auto _ : state) {
         image.fill(Qt::white);
         QPainter painter(&image);
-        DrawScreenView(painter, 96, 96, c, 11);
+        DrawScreenView(painter, 96, 96, c, bars, 11);
     }
 }
 BENCHMARK(BM_DrawSheetFullImage)->Unit(benchmark::kMicrosecond);

@@ -15,11 +15,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string text(reinterpret_cast<const char*>(data), size);
     std::istringstream in(text);
     BarTableLoad load = LoadBarTable(in);
-    if (load.loaded != (g_barTable[0].szName[0] != L'\0') || load.loaded != load.reason.empty())
+    const CBarTable& table = load.table;
+    if (load.loaded != (table.rows[0].szName[0] != L'\0') || load.loaded != load.reason.empty())
         __builtin_trap();
-    if (load.linesLeftOut && g_barTable[kBarTableRows - 1].szName[0] == L'\0')
+    if (load.linesLeftOut && table.rows[kBarTableRows - 1].szName[0] == L'\0')
         __builtin_trap();
-    for (const BARDATA& row : g_barTable) {
+    for (const BARDATA& row : table.rows) {
         if (row.szName[3] != L'\0' || row.szGrade[6] != L'\0')
             __builtin_trap();
     }
@@ -28,9 +29,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     c.m_strBar[SLOT_TOE] =
         std::wstring(text.begin(), text.begin() + std::min<std::size_t>(size, 8));
     for (int slot : {SLOT_WALL, SLOT_TOE, SLOT_HEEL}) {
-        c.GetBarArea(slot);
-        c.GetBarAllowableStress(slot);
-        c.GetBarGradeLabel(slot);
+        table.Area(c.m_strBar[slot]);
+        table.AllowableStress(c.m_strBar[slot]);
+        table.GradeLabel(c.m_strBar[slot]);
     }
     return 0;
 }

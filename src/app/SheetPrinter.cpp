@@ -52,7 +52,7 @@ bool CSheetPrinter::PrintPages(QPrinter& printer, int first, int last) {
     if (first > last)
         return true;
     auto pageOf = [this](int page) { return m_doc.GetPlannedPage(page); };
-    if (!::PrintPages(printer, m_doc.GetSettings(), pageOf, first, last)) {
+    if (!::PrintPages(printer, m_doc.GetSettings(), m_doc.BarTable(), pageOf, first, last)) {
         ShowWarning(m_messages, kJobFailed);
         return false;
     }

@@ -1,8 +1,10 @@
 #include "app/SheetView.h"
 
 #include "app/ManualPicture.h"
+#include "calc/Calculate.h"
 #include "doc/TARVODoc.h"
 #include "render/ScreenView.h"
+#include "sheet/Sheet.h"
 
 #include "app/TextClipboard.h"
 #include "doc/MessageSink.h"
@@ -63,7 +65,8 @@ void CTARVOView::paintEvent(QPaintEvent*) {
     const int dpiX = viewport()->logicalDpiX();
     const int dpiY = viewport()->logicalDpiY();
     if (ShowsSheet())
-        DrawScreenView(painter, dpiX, dpiY, *m_doc.GetCase(m_doc.m_nCurrent), m_doc.m_nFontSize);
+        DrawScreenView(painter, dpiX, dpiY, *m_doc.GetCase(m_doc.m_nCurrent), m_doc.BarTable(),
+                       m_doc.m_nFontSize);
     else
         m_picture.Draw(painter, dpiX, dpiY);
 }
@@ -116,11 +119,10 @@ bool IsCopyEnabled(const CTARVODoc& doc) {
 }
 
 void CopySheetToClipboard(CTARVODoc& doc, ITextClipboard& clipboard, IMessageSink& messages) {
-    CRTData* rt = doc.GetCase(doc.m_nCurrent);
+    const CRTData* rt = doc.GetCase(doc.m_nCurrent);
     if (rt == nullptr)
         return;
-    rt->m_strSheet.clear();
-    rt->DrawSheet(nullptr, 0, 0, 0, 0);
-    if (!clipboard.SetText(QString::fromStdWString(rt->m_strSheet)))
+    const std::wstring text = SheetText(*rt, Calculate(*rt, doc.BarTable()));
+    if (!clipboard.SetText(QString::fromStdWString(text)))
         ShowWarning(messages, kClipboardFailed);
 }

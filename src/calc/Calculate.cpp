@@ -3,9 +3,11 @@
 // is written in the order of the printed calculation, so that printed digits agree with a
 // hand calculation also where a value sits exactly on a rounding boundary.
 // Coordinates: x from the front edge of the toe towards the heel, y up from the base underside.
+#include "calc/Calculate.h"
+
 #include "calc/BearingPressure.h"
 #include "calc/CoulombKA.h"
-#include "calc/DesignResult.h"
+#include "calc/JudgedChecks.h"
 #include "calc/MemberDesign.h"
 #include "calc/Seismic.h"
 #include "model/RTData.h"
@@ -15,29 +17,26 @@
 namespace {
 
 // Derived inputs of the case and the earth pressure on the virtual back face.
-void EarthPressure(CRTData& c, CDesignResult& r) {
-    r.Hs = c.m_H1 + c.m_H2 - c.m_D2;
-    if (c.m_bDeltaIsAlpha)
-        c.m_delta = c.m_alpha;
-    if (c.m_bDeltaWTwoThirdsPhi)
-        c.m_deltaW = c.m_phi * 2 / 3;
-    if (c.m_bThetaWAuto)
-        c.m_thetaW = std::atan2(c.m_T3, r.Hs);
-    if (c.m_bPhiInput == 1) {
-        c.m_KA = CoulombKA(c.m_phi, 0, c.m_delta, c.m_alpha);
-        r.KAw = CoulombKA(c.m_phi, c.m_thetaW, c.m_deltaW, c.m_alpha);
+void EarthPressure(const CRTData& c, CDesignResult& r) {
+    r.Hs = c.WallHeight() - c.m_D2;
+    r.delta = c.m_bDeltaIsAlpha ? c.m_alpha : c.m_delta;
+    r.deltaW = c.m_bDeltaWTwoThirdsPhi ? c.m_phi * 2 / 3 : c.m_deltaW;
+    r.thetaW = c.m_bThetaWAuto ? std::atan2(c.m_T3, r.Hs) : c.m_thetaW;
+    if (c.PhiEntered()) {
+        r.KA = CoulombKA(c.m_phi, 0, r.delta, c.m_alpha);
+        r.KAw = CoulombKA(c.m_phi, r.thetaW, r.deltaW, c.m_alpha);
     } else {
+        r.KA = c.m_KA;
         r.KAw = c.m_KA;
     }
-    r.KA = c.m_KA;
 
     r.dh = std::tan(c.m_alpha) * (c.m_T3 + c.m_L2);
-    r.H = c.m_H1 + c.m_H2 + r.dh;
+    r.H = c.WallHeight() + r.dh;
     r.B = c.m_T2 + c.m_L1 + c.m_L2;
     r.b = c.m_T2 - c.m_T1 - c.m_T3;
 
-    const double cosDelta = std::cos(c.m_delta);
-    const double sinDelta = std::sin(c.m_delta);
+    const double cosDelta = std::cos(r.delta);
+    const double sinDelta = std::sin(r.delta);
     r.PA = r.KA * 0.5 * c.m_gammaS * r.H * r.H;
     r.Ph = r.PA * cosDelta;
     r.Pv = r.PA * sinDelta;
@@ -130,7 +129,7 @@ void SlabWeight(double L, double D1, double D2, double gc, double& W, double& x)
     x = (L * D1 * gc * L / 2 + L * (D2 - D1) * gc / 2 * L / 3) / W;
 }
 
-void MemberDesign(const CRTData& c, CDesignResult& r) {
+void MemberDesign(const CRTData& c, const CBarTable& bars, CDesignResult& r) {
     const double Fc = c.m_Fc;
     r.n = Fc <= 27 ? 15 : Fc <= 36 ? 13 : Fc <= 48 ? 11 : 9;
     r.fc = Fc / 3;
@@ -142,14 +141,14 @@ void MemberDesign(const CRTData& c, CDesignResult& r) {
 
     // Stem, at its base.
     const double Hs = r.Hs;
-    const double cw = std::cos(c.m_thetaW + c.m_deltaW);
+    const double cw = std::cos(r.thetaW + r.deltaW);
     r.P1 = r.KAw * Hs * Hs * c.m_gammaS * 0.5 * cw;
     r.P2 = (c.m_q - c.m_qDeduct) * r.KAw * Hs * cw;
     CMemberResult& w = r.wall;
     w.M = r.P2 * Hs / 2 + r.P1 * Hs / 3 + c.m_M;
     w.Q = r.P1 + r.P2;
     SectionDepths(T2, c.m_dtWall, w);
-    const CMemberStresses stresses{BAR_LONG_TERM, c.m_Fc / 3 / 10};
+    const CMemberStresses stresses{bars, BAR_LONG_TERM, c.m_Fc / 3 / 10};
     DesignSection(c, r, SLOT_WALL, c.m_dtWall, stresses, w);
     w.tau = ShearStress(w);
 
@@ -161,11 +160,24 @@ void MemberDesign(const CRTData& c, CDesignResult& r) {
 
 } // namespace
 
-void CRTData::Calculate(CDesignResult& res) {
-    res = CDesignResult{};
-    EarthPressure(*this, res);
-    Weights(*this, res);
-    Stability(*this, res);
-    MemberDesign(*this, res);
-    SeismicChecks(*this, res);
+CDesignResult Calculate(const CRTData& c, const CBarTable& bars) {
+    CDesignResult r;
+    EarthPressure(c, r);
+    Weights(c, r);
+    Stability(c, r);
+    MemberDesign(c, bars, r);
+    SeismicChecks(c, bars, r);
+    JudgeChecks(c, r);
+    return r;
+}
+
+void ApplyDerivedInputs(CRTData& c, const CDesignResult& r) {
+    if (c.m_bDeltaIsAlpha)
+        c.m_delta = r.delta;
+    if (c.m_bDeltaWTwoThirdsPhi)
+        c.m_deltaW = r.deltaW;
+    if (c.m_bThetaWAuto)
+        c.m_thetaW = r.thetaW;
+    if (c.PhiEntered())
+        c.m_KA = r.KA;
 }

@@ -4,22 +4,26 @@
 #pragma once
 
 #include "calc/BearingPressure.h"
+#include "calc/JudgedChecks.h"
+
+#include <array>
 
 // Design of one reinforced-concrete member (stem, toe slab or heel slab) at its root.
 struct CMemberResult {
-    double M = 0;    // design bending moment (signed)
-    double Q = 0;    // shear force (signed)
-    double D = 0;    // section thickness
-    double d = 0;    // effective depth
-    double j = 0;    // lever arm of the internal forces
-    double a = 0;    // area of one bar (cm^2)
-    double ft = 0;   // allowable tensile stress of the bar (kN/cm^2)
-    double at = 0;   // required reinforcement |M| / ft / j (cm^2/m)
-    double at_p = 0; // provided reinforcement a * 1000 / pitch (cm^2/m)
-    double pt = 0;   // provided steel ratio
-    double Ptb = 0;  // balanced steel ratio
-    double tau = 0;  // shear stress
-    double rho = 0;  // stress ratio at / at_p
+    double M = 0;                   // design bending moment (signed)
+    double Q = 0;                   // shear force (signed)
+    double D = 0;                   // section thickness
+    double d = 0;                   // effective depth
+    double j = 0;                   // lever arm of the internal forces
+    double a = 0;                   // area of one bar (cm^2)
+    double ft = 0;                  // allowable tensile stress of the bar (kN/cm^2)
+    double at = 0;                  // required reinforcement |M| / ft / j (cm^2/m)
+    double at_p = 0;                // provided reinforcement a * 1000 / pitch (cm^2/m)
+    double pt = 0;                  // provided steel ratio
+    double Ptb = 0;                 // balanced steel ratio
+    double tau = 0;                 // shear stress
+    double rho = 0;                 // stress ratio at / at_p
+    std::array<wchar_t, 8> grade{}; // grade text of the bar that governs ft
 
     bool SteelOK() const { return at <= at_p; }
     bool BalancedOK() const { return pt <= Ptb; }
@@ -116,8 +120,14 @@ struct CSeismicResult {
 };
 
 struct CDesignResult {
+    // Derived inputs: the wall friction angles and the angle of the stem's back face the
+    // calculation used (rad), taken from the case or derived by its options.
+    double delta = 0;  // wall friction angle of the stability checks
+    double deltaW = 0; // wall friction angle of the stem design
+    double thetaW = 0; // angle of the stem's back face from the vertical
+
     // Earth pressure and geometry.
-    double KA = 0;  // coefficient for the stability checks
+    double KA = 0;  // coefficient for the stability checks (entered, or from phi)
     double KAw = 0; // coefficient for the stem design
     double dh = 0;  // rise of the backfill surface over the back width (delta h)
     double H = 0;   // height of the virtual back face
@@ -177,4 +187,8 @@ struct CDesignResult {
     bool seismicAsked = false; // some level has a coefficient that asks for a check
     CSeismicResult moderate;   // kh1
     CSeismicResult large;      // kh2
+
+    // Every verdict, in the order of CheckId.
+    CJudgedChecks checks{};
+    const CJudgedCheck& Check(CheckId id) const { return checks[static_cast<int>(id)]; }
 };

@@ -1,6 +1,8 @@
 #include "calc/MemberDesign.h"
 
+#include <algorithm>
 #include <cmath>
+#include <string_view>
 
 namespace {
 
@@ -48,9 +50,11 @@ void SectionDepths(double D, double cover, CMemberResult& m) {
 
 void DesignSection(const CRTData& c, const CDesignResult& r, int slot, double dc,
                    const CMemberStresses& s, CMemberResult& m) {
-    const CBarValues bar = c.GetBarValues(slot, s.barEntry);
+    const CBarValues bar = s.bars.Values(c.m_strBar[slot], s.barEntry);
     m.a = bar.area;
     m.ft = bar.stress;
+    const std::wstring_view grade = s.bars.Grade(c.m_strBar[slot]);
+    std::copy(grade.begin(), grade.end(), m.grade.begin());
     const double fc = s.fc;
     const double n = r.n, gamma = r.gamma, ft = m.ft;
     m.at = std::fabs(m.M) / ft / m.j;

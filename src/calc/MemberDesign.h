@@ -4,12 +4,14 @@
 #pragma once
 
 #include "calc/DesignResult.h"
+#include "model/BarTable.h"
 #include "model/RTData.h"
 
-// Allowable values a member is checked with: the entry of the bar table that gives the bar's
-// tensile stress ft, and the concrete's compressive stress fc (kN/cm^2); n and the
+// Allowable values a member is checked with: the bar table and its entry that gives the
+// bar's tensile stress ft, and the concrete's compressive stress fc (kN/cm^2); n and the
 // compression steel ratio come from the design result.
 struct CMemberStresses {
+    const CBarTable& bars;
     int barEntry = BAR_LONG_TERM;
     double fc = 0;
 };

@@ -20,24 +20,24 @@ void EarthPressure(const CRTData& c, const CDesignResult& r, CSeismicResult& s) 
     s.theta0 = std::atan(s.kh);
     s.bounded = SeismicWedgeBounded(c.m_phi, c.m_alpha, s.theta0);
     // With the 2/3 phi option the stem takes the wall friction of the earthquake, phi / 2.
-    s.deltaWE = c.m_bDeltaWTwoThirdsPhi ? c.m_phi / 2 : c.m_deltaW;
-    s.KEA = SeismicKA(c.m_phi, 0, c.m_delta, c.m_alpha, s.theta0);
-    s.KEAw = SeismicKA(c.m_phi, c.m_thetaW, s.deltaWE, c.m_alpha, s.theta0);
+    s.deltaWE = c.m_bDeltaWTwoThirdsPhi ? c.m_phi / 2 : r.deltaW;
+    s.KEA = SeismicKA(c.m_phi, 0, r.delta, c.m_alpha, s.theta0);
+    s.KEAw = SeismicKA(c.m_phi, r.thetaW, s.deltaWE, c.m_alpha, s.theta0);
     s.PAE = s.KEA * 0.5 * c.m_gammaS * r.H * r.H;
-    PressureComponents(s.PAE, c.m_delta, s.PAEh, s.PAEv);
+    PressureComponents(s.PAE, r.delta, s.PAEh, s.PAEv);
     s.dPAE = (c.m_q - c.m_qDeduct) * s.KEA * r.H;
-    PressureComponents(s.dPAE, c.m_delta, s.dPAEh, s.dPAEv);
+    PressureComponents(s.dPAE, r.delta, s.dPAEh, s.dPAEv);
 }
 
 // Horizontal inertia forces, towards the toe, of the stem, the top load, the base slab and the
 // backfill resting on the heel, with their heights above the base underside.
 void Inertia(const CRTData& c, const CDesignResult& r, CSeismicResult& s) {
     const double T1 = c.m_T1, T2 = c.m_T2, D1 = c.m_D1, D2 = c.m_D2;
-    const double H1 = c.m_H1, H2 = c.m_H2, L1 = c.m_L1, L2 = c.m_L2;
+    const double L1 = c.m_L1, L2 = c.m_L2;
     const double Hs = r.Hs;
     s.Ws = c.m_gammaC * (T1 + T2) / 2 * Hs;
     s.ys = D2 + Hs * (T2 + 2 * T1) / (3 * (T1 + T2));
-    s.yP = H1 + H2;
+    s.yP = c.WallHeight();
 
     // Base section: the strip D1 thick over the whole width, the toe and heel wedges above
     // it and the block under the stem.
@@ -50,12 +50,12 @@ void Inertia(const CRTData& c, const CDesignResult& r, CSeismicResult& s) {
 
     s.A3 = r.A31 + r.A32 + r.A33 + r.A34;
     s.A3y = r.A31 * (D2 + Hs / 2) + r.A32 * (D2 - (D2 - D1) / 3) + r.A33 * (D2 + 2 * Hs / 3) +
-            r.A34 * (H1 + H2 + r.dh / 3);
+            r.A34 * (s.yP + r.dh / 3);
     s.y3 = s.A3 == 0 ? 0.0 : s.A3y / s.A3;
     s.W3s = c.m_gammaS * (r.A31 + r.A32 + r.A33 + r.A34);
 
     s.HE = s.kh * (s.Ws + c.m_P + r.W2 + s.W3s);
-    s.MHE = s.kh * (s.Ws * s.ys + c.m_P * (H1 + H2) + r.W2 * s.y2 + s.W3s * s.y3);
+    s.MHE = s.kh * (s.Ws * s.ys + c.m_P * s.yP + r.W2 * s.y2 + s.W3s * s.y3);
 }
 
 void Stability(const CRTData& c, const CDesignResult& r, Level level, CSeismicResult& s) {
@@ -78,20 +78,22 @@ void Stability(const CRTData& c, const CDesignResult& r, Level level, CSeismicRe
 }
 
 // The bar stress of the level must be given and must not fall below the long-term one.
-void JudgeableMember(const CRTData& c, int slot, bool judgeable, CSeismicMember& m) {
-    m.barUsable = m.m.ft > 0 && m.m.ft >= c.GetBarAllowableStress(slot);
+void JudgeableMember(const CRTData& c, const CBarTable& bars, int slot, bool judgeable,
+                     CSeismicMember& m) {
+    m.barUsable = m.m.ft > 0 && m.m.ft >= bars.AllowableStress(c.m_strBar[slot]);
     m.valid = judgeable && m.barUsable;
 }
 
 // Moderate earthquake: short-term allowable stresses; large earthquake: material strengths.
-void Members(const CRTData& c, const CDesignResult& r, Level level, CSeismicResult& s) {
+void Members(const CRTData& c, const CBarTable& bars, const CDesignResult& r, Level level,
+             CSeismicResult& s) {
     const bool moderate = level == Level::Moderate;
     s.fc = moderate ? 2 * c.m_Fc / 3 : c.m_Fc;
     s.fs = moderate ? 1.5 * r.fs : 3 * r.fs;
-    const CMemberStresses stresses{moderate ? BAR_SHORT_TERM : BAR_YIELD, s.fc / 10};
+    const CMemberStresses stresses{bars, moderate ? BAR_SHORT_TERM : BAR_YIELD, s.fc / 10};
 
     const double Hs = r.Hs;
-    s.cw = std::cos(c.m_thetaW + s.deltaWE);
+    s.cw = std::cos(r.thetaW + s.deltaWE);
     s.P1E = s.KEAw * Hs * Hs * c.m_gammaS * 0.5 * s.cw;
     s.P2E = (c.m_q - c.m_qDeduct) * s.KEAw * Hs * s.cw;
     CMemberResult& w = s.wall.m;
@@ -101,33 +103,33 @@ void Members(const CRTData& c, const CDesignResult& r, Level level, CSeismicResu
     SectionDepths(c.m_T2, c.m_dtWall, w);
     DesignSection(c, r, SLOT_WALL, c.m_dtWall, stresses, w);
     w.tau = ShearStress(w);
-    JudgeableMember(c, SLOT_WALL, s.bounded, s.wall);
+    JudgeableMember(c, bars, SLOT_WALL, s.bounded, s.wall);
 
     DesignToe(c, r, s.bearing, stresses, s.toeLoad, s.toe.m);
     DesignHeel(c, r, s.bearing, stresses, s.Lh, s.heelLoad, s.heel.m);
     // Off the base no pressure diagram stands under the slabs.
     const bool onBase = s.bounded && s.bearing.ResultantOnBase();
-    JudgeableMember(c, SLOT_TOE, onBase, s.toe);
-    JudgeableMember(c, SLOT_HEEL, onBase, s.heel);
+    JudgeableMember(c, bars, SLOT_TOE, onBase, s.toe);
+    JudgeableMember(c, bars, SLOT_HEEL, onBase, s.heel);
 }
 
-void LevelChecks(const CRTData& c, const CDesignResult& r, double kh, Level level,
-                 CSeismicResult& s) {
+void LevelChecks(const CRTData& c, const CBarTable& bars, const CDesignResult& r, double kh,
+                 Level level, CSeismicResult& s) {
     s.kh = kh;
     // Without an entered friction angle there is no seismic earth pressure to compute.
-    s.checked = SeismicLevelAsked(kh) && c.m_bPhiInput == 1;
+    s.checked = SeismicLevelAsked(kh) && c.PhiEntered();
     if (!s.checked)
         return;
     EarthPressure(c, r, s);
     Inertia(c, r, s);
     Stability(c, r, level, s);
-    Members(c, r, level, s);
+    Members(c, bars, r, level, s);
 }
 
 } // namespace
 
-void SeismicChecks(const CRTData& c, CDesignResult& r) {
+void SeismicChecks(const CRTData& c, const CBarTable& bars, CDesignResult& r) {
     r.seismicAsked = c.SeismicAsked();
-    LevelChecks(c, r, c.m_kh1, Level::Moderate, r.moderate);
-    LevelChecks(c, r, c.m_kh2, Level::Large, r.large);
+    LevelChecks(c, bars, r, c.m_kh1, Level::Moderate, r.moderate);
+    LevelChecks(c, bars, r, c.m_kh2, Level::Large, r.large);
 }

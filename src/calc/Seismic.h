@@ -4,7 +4,8 @@
 #pragma once
 
 #include "calc/DesignResult.h"
+#include "model/BarTable.h"
 #include "model/RTData.h"
 
 // Fills r.seismicAsked, r.moderate and r.large from the case and the long-term results in r.
-void SeismicChecks(const CRTData& c, CDesignResult& r);
+void SeismicChecks(const CRTData& c, const CBarTable& bars, CDesignResult& r);

@@ -19,7 +19,7 @@ const char kNoCaseMessage[] = "ファイルにケースがありません / the 
 
 namespace {
 
-bool g_barTableMissing = false;
+bool s_tableMissing = false;
 
 } // namespace
 
@@ -66,11 +66,12 @@ CRTData* SelectCase(const CCommandLine& line, CaseDocument& document) {
     return &document.cases[static_cast<std::size_t>(index)];
 }
 
-void LoadBarTableFor(const CCommandLine& line) {
+void LoadBarTableFor(const CCommandLine& line, CaseDocument& document) {
     const std::string path =
         line.Value(kReinfOption.name).value_or(GetModuleFolder() + "reinf.txt");
     BarTableLoad table = LoadBarTable(path);
-    g_barTableMissing = !table;
+    document.bars = table.table;
+    s_tableMissing = !table;
     if (!table)
         PrintError(path + ": " + EncodeUtf8(kBarTableLoadFailedMessage) + " (" + table.reason +
                    ")");
@@ -79,7 +80,7 @@ void LoadBarTableFor(const CCommandLine& line) {
 }
 
 bool BarTableMissing() {
-    return g_barTableMissing;
+    return s_tableMissing;
 }
 
 CRTData* LoadChosenCase(const CCommandLine& line, CaseDocument& document) {
@@ -87,6 +88,6 @@ CRTData* LoadChosenCase(const CCommandLine& line, CaseDocument& document) {
         return nullptr;
     CRTData* record = SelectCase(line, document);
     if (record != nullptr)
-        LoadBarTableFor(line);
+        LoadBarTableFor(line, document);
     return record;
 }

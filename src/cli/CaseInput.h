@@ -3,6 +3,7 @@
 #pragma once
 
 #include "cli/CommandLine.h"
+#include "model/BarTable.h"
 #include "model/CaseFile.h"
 
 #include <string>
@@ -11,6 +12,7 @@
 struct CaseDocument {
     CDocSettings settings;
     std::vector<CRTData> cases;
+    CBarTable bars; // the bar table the cases are calculated with
 };
 
 // Option --case N of the commands that work on one case.
@@ -37,11 +39,11 @@ CRTData* LoadChosenCase(const CCommandLine& line, CaseDocument& document);
 // Said when a file holds no case at all.
 extern const char kNoCaseMessage[];
 
-// Loads the bar table from --reinf, else from reinf.txt beside the executable. A table that
-// cannot be loaded is reported on standard error with the path tried and the reason; the
-// commands run on with an empty table. Valid lines beyond the table's twenty rows are said
-// once.
-void LoadBarTableFor(const CCommandLine& line);
+// Loads the bar table of the document from --reinf, else from reinf.txt beside the executable.
+// A table that cannot be loaded is reported on standard error with the path tried and the
+// reason; the commands run on with an empty table. Valid lines beyond the table's twenty rows
+// are said once.
+void LoadBarTableFor(const CCommandLine& line, CaseDocument& document);
 
 // Whether LoadBarTableFor found no table: a command that then completes ends with
 // kExitWithoutBarTable.

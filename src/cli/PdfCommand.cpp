@@ -25,7 +25,7 @@ int RunPdf(const CCommandLine& line) {
     CaseDocument document;
     if (!LoadDocumentOrDefault(line, document))
         return kExitError;
-    LoadBarTableFor(line);
+    LoadBarTableFor(line, document);
 
     CGuiSession gui;
     QByteArray pdf;
@@ -41,7 +41,7 @@ int RunPdf(const CCommandLine& line) {
         writer.setPageLayout(
             QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
         writer.setResolution(dpi);
-        pages = PrintMarkedCases(writer, document.settings, document.cases);
+        pages = PrintMarkedCases(writer, document.settings, document.bars, document.cases);
     }
     if (pages == 0) {
         PrintError("印刷するケースがありません / no case is marked for printing");

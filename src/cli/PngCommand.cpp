@@ -26,7 +26,7 @@ int RunPng(const CCommandLine& line) {
         return kExitError;
 
     CGuiSession gui;
-    const QImage image = RenderScreenView(*record, document.settings.nFontSize, dpi);
+    const QImage image = RenderScreenView(*record, document.bars, document.settings.nFontSize, dpi);
     QByteArray png;
     QBuffer buffer(&png);
     if (image.isNull() || !buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG")) {

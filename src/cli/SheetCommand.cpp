@@ -1,7 +1,9 @@
 // tarvo-cli sheet: the calculation sheet of one case as the text the clipboard receives.
+#include "calc/Calculate.h"
 #include "cli/CaseInput.h"
 #include "cli/Command.h"
 #include "cli/Console.h"
+#include "sheet/Sheet.h"
 
 namespace {
 
@@ -10,9 +12,7 @@ int RunSheet(const CCommandLine& line) {
     CRTData* record = LoadChosenCase(line, document);
     if (record == nullptr)
         return kExitError;
-    record->m_strSheet.clear();
-    record->DrawSheet(nullptr, 0, 0, 0, 0);
-    PrintOut(record->m_strSheet);
+    PrintOut(SheetText(*record, Calculate(*record, document.bars)));
     return kExitOk;
 }
 

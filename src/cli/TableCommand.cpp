@@ -43,8 +43,8 @@ int RunTable(const CCommandLine& line) {
     CaseDocument document;
     if (!LoadCaseDocument(line.Operands()[0], document))
         return kExitError;
-    LoadBarTableFor(line);
-    const std::string out = chosen->write(BuildCaseTable(document.cases));
+    LoadBarTableFor(line, document);
+    const std::string out = chosen->write(BuildCaseTable(document.cases, document.bars));
     if (const std::optional<std::string> path = line.Value(kTableOutputOption.name))
         return WriteOutput(*path, QByteArray(out.data(), static_cast<qsizetype>(out.size())))
                    ? kExitOk

@@ -1,5 +1,6 @@
 #include "doc/CaseTable.h"
 
+#include "calc/Calculate.h"
 #include "doc/CaseTableColumns.h"
 #include "doc/OptionExchange.h"
 #include "doc/PanelExchange.h"
@@ -12,30 +13,28 @@ namespace {
 
 const CTableColumn kOverallColumn = {"verdict", L"総合判定", CellKind::Verdict, false};
 
-CTableRow BuildRow(int position, const CRTData& stored, const std::vector<CColumnGroup>& groups) {
+CTableRow BuildRow(int position, const CRTData& stored, const CBarTable& bars,
+                   const std::vector<CColumnGroup>& groups) {
     CTableRow row;
     row.position = position;
-    // The calculation refreshes the derived fields (δ, δw, θw, KA) of the case, as the sheet's
-    // does; the document's case is left as it is.
+    // The inputs are shown with the derived fields (δ, δw, θw, KA) the calculation used; the
+    // document's case is left as it is.
+    row.result = Calculate(stored, bars);
     CRTData calculated = stored;
-    calculated.Calculate(row.result);
+    ApplyDerivedInputs(calculated, row.result);
     CControlTexts panel;
     FillPanel(panel, calculated);
     CControlTexts options;
     ShowOptionValues(ShownOptionValues(calculated), options);
     const CCaseValues values{position, calculated, row.result, panel, options};
 
+    for (const CColumnGroup& group : groups) {
+        for (const CColumnDef& def : group.columns)
+            row.cells.push_back(def.cell(values));
+    }
     // Every judgement the sheet prints counts, and so does the overturning stop, which ends
     // the sheet whatever the required safety factor.
-    bool ok = !row.result.overturnFailure;
-    for (const CColumnGroup& group : groups) {
-        for (const CColumnDef& def : group.columns) {
-            CTableCell cell = def.cell(values);
-            if (def.column.kind == CellKind::Verdict && !cell.empty)
-                ok = ok && cell.ok;
-            row.cells.push_back(std::move(cell));
-        }
-    }
+    const bool ok = AllChecksOK(row.result);
     row.ok = ok;
     CTableCell overall;
     overall.empty = false;
@@ -47,7 +46,7 @@ CTableRow BuildRow(int position, const CRTData& stored, const std::vector<CColum
 
 } // namespace
 
-CCaseTable BuildCaseTable(const std::vector<CRTData>& cases) {
+CCaseTable BuildCaseTable(const std::vector<CRTData>& cases, const CBarTable& bars) {
     const std::vector<CColumnGroup>& groups = CaseTableGroups();
     CCaseTable table;
     for (const CColumnGroup& group : groups) {
@@ -56,6 +55,6 @@ CCaseTable BuildCaseTable(const std::vector<CRTData>& cases) {
     }
     table.columns.push_back(kOverallColumn);
     for (std::size_t i = 0; i < cases.size(); ++i)
-        table.rows.push_back(BuildRow(static_cast<int>(i) + 1, cases[i], groups));
+        table.rows.push_back(BuildRow(static_cast<int>(i) + 1, cases[i], bars, groups));
     return table;
 }

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "calc/DesignResult.h"
+#include "model/BarTable.h"
 #include "model/RTData.h"
 
 #include <string>
@@ -43,8 +44,8 @@ struct CCaseTable {
     std::vector<CTableRow> rows;
 };
 
-// Calculates every case (on a copy: the document is not touched) and builds the table.
-CCaseTable BuildCaseTable(const std::vector<CRTData>& cases);
+// Calculates every case with the bar table (the document is not touched) and builds the table.
+CCaseTable BuildCaseTable(const std::vector<CRTData>& cases, const CBarTable& bars);
 
 // The words of a verdict, as the sheet prints them.
 const wchar_t* VerdictText(bool ok);

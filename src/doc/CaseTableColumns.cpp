@@ -93,16 +93,6 @@ CColumnDef Result(std::string key, std::wstring header, const wchar_t* format,
                   });
 }
 
-// A judgement the sheet prints, when the sheet prints it.
-CColumnDef Judgement(std::string key, std::wstring header,
-                     std::function<bool(const CCaseValues&)> ok,
-                     std::function<bool(const CCaseValues&)> printed = nullptr) {
-    return Column(std::move(key), std::move(header), CellKind::Verdict, false,
-                  [ok, printed](const CCaseValues& v) {
-                      return printed && !printed(v) ? CTableCell() : VerdictCell(ok(v));
-                  });
-}
-
 CColumnGroup CaseColumns() {
     return {{
         Column("position", L"No.", CellKind::Number, false,
@@ -133,8 +123,8 @@ CColumnGroup PanelColumns() {
         // KA of the results.
         Column("phi", L"φ(°)", CellKind::Number, true,
                [](const CCaseValues& v) {
-                   return v.c.m_bPhiInput == 1 ? ShownNumberCell(v.panel.GetText(IDC_PHI))
-                                               : CTableCell();
+                   return v.c.PhiEntered() ? ShownNumberCell(v.panel.GetText(IDC_PHI))
+                                           : CTableCell();
                }),
         PanelNumber("gammaS", L"γs(kN/m^3)", IDC_GAMMA_S),
         PanelNumber("fe", L"fe(kN/m^2)", IDC_FE),
@@ -256,41 +246,6 @@ CColumnGroup MemberValues(const MemberOf& m) {
     }};
 }
 
-CColumnGroup StabilityJudgements() {
-    return {{
-        Judgement("overturning", L"転倒", [](const CCaseValues& v) { return v.r.overturnOK; }),
-        Judgement("sliding", L"滑動", [](const CCaseValues& v) { return v.r.slidingOK; }),
-        Judgement(
-            "toeBearing", L"左端接地圧", [](const CCaseValues& v) { return v.r.toeBearingOK; },
-            BearingPrinted),
-        Judgement(
-            "heelBearing", L"右端接地圧", [](const CCaseValues& v) { return v.r.heelBearingOK; },
-            HeelEndPrinted),
-        Judgement("bearing", L"接地圧", [](const CCaseValues& v) { return v.r.bearingOK; }),
-    }};
-}
-
-CColumnGroup MemberJudgements(const MemberOf& m) {
-    auto of = [member = m.member](const CCaseValues& v) -> const CMemberResult& {
-        return v.r.*member;
-    };
-    const std::wstring n = m.name + L" ";
-    return {{
-        Judgement(
-            m.key + "_steel", n + L"鉄筋量", [of](const CCaseValues& v) { return of(v).SteelOK(); },
-            Designed(m)),
-        Judgement(
-            m.key + "_balanced", n + L"釣合鉄筋比",
-            [of](const CCaseValues& v) { return of(v).BalancedOK(); }, Designed(m)),
-        Judgement(
-            m.key + "_shear", n + L"せん断",
-            [of](const CCaseValues& v) { return of(v).ShearOK(v.r.fs); }, Designed(m)),
-        Judgement(
-            m.key + "_ratio", n + L"応力度比",
-            [of](const CCaseValues& v) { return of(v).RatioOK(); }, InSummary(m)),
-    }};
-}
-
 CColumnGroup SeismicInputs() {
     return {{
         OptionNumber("kh1", L"中地震時kh", IDC_KH1),
@@ -361,41 +316,16 @@ CColumnGroup SeismicValues(const LevelOf& l) {
     return {columns};
 }
 
-CColumnGroup SeismicJudgements(const LevelOf& l) {
-    const std::string k = l.key + "_";
-    const std::wstring n = l.name + L" ";
-    const auto level = l.level;
+// Every judged check of the calculation, in its order, shown where the case has it.
+CColumnGroup Judgements() {
     std::vector<CColumnDef> columns;
-    if (l.large) {
-        columns.push_back(Judgement(
-            k + "overturning", n + L"転倒",
-            [level](const CCaseValues& v) { return (v.r.*level).overturnOK; }, Checked(l)));
-        columns.push_back(Judgement(
-            k + "sliding", n + L"滑動",
-            [level](const CCaseValues& v) { return (v.r.*level).slidingOK; }, Checked(l)));
-        columns.push_back(Judgement(
-            k + "bearing", n + L"接地圧",
-            [level](const CCaseValues& v) { return (v.r.*level).bearingOK; }, Checked(l)));
-    }
-    for (const MemberOf& m : kMembers) {
-        auto of = [level, m](const CCaseValues& v) -> const CSeismicMember& {
-            return SeismicMemberOf(v.r.*level, m);
-        };
-        const std::string mk = k + m.key;
-        const std::wstring mn = n + m.name + L" ";
-        columns.push_back(Judgement(
-            mk + "_steel", mn + L"鉄筋量", [of](const CCaseValues& v) { return of(v).SteelOK(); },
-            CheckedAnd(l, Designed(m))));
-        columns.push_back(Judgement(
-            mk + "_balanced", mn + L"釣合鉄筋比",
-            [of](const CCaseValues& v) { return of(v).BalancedOK(); }, CheckedAnd(l, Designed(m))));
-        columns.push_back(Judgement(
-            mk + "_shear", mn + L"せん断",
-            [of, level](const CCaseValues& v) { return of(v).ShearOK((v.r.*level).fs); },
-            CheckedAnd(l, Designed(m))));
-        columns.push_back(Judgement(
-            mk + "_ratio", mn + L"応力度比", [of](const CCaseValues& v) { return of(v).RatioOK(); },
-            CheckedAnd(l, InSummary(m))));
+    for (int i = 0; i < kCheckCount; ++i) {
+        const CCheckName& name = CheckName(static_cast<CheckId>(i));
+        columns.push_back(
+            Column(name.key, name.label, CellKind::Verdict, false, [i](const CCaseValues& v) {
+                const CJudgedCheck& check = v.r.checks[i];
+                return check.printed ? VerdictCell(check.ok) : CTableCell();
+            }));
     }
     return {columns};
 }
@@ -407,11 +337,7 @@ std::vector<CColumnGroup> AllGroups() {
         groups.push_back(MemberValues(m));
     for (const LevelOf& l : kLevels)
         groups.push_back(SeismicValues(l));
-    groups.push_back(StabilityJudgements());
-    for (const MemberOf& m : kMembers)
-        groups.push_back(MemberJudgements(m));
-    for (const LevelOf& l : kLevels)
-        groups.push_back(SeismicJudgements(l));
+    groups.push_back(Judgements());
     return groups;
 }
 

@@ -81,7 +81,7 @@ COptionValues ShownOptionValues(const CRTData& rt) {
         values.*f.dialog = Shown(rt.*f.record, f.unit);
     for (const Flag& f : kFlags)
         values.*f.dialog = rt.*f.record;
-    values.m_phiEntered = rt.m_bPhiInput == 1;
+    values.m_phiEntered = rt.PhiEntered();
     return values;
 }
 

@@ -56,7 +56,7 @@ void Fill(IDialogControls& panel, const CRTData& rt, const std::wstring& title, 
     panel.SetText(IDC_ALPHA, FormatFixed(RadToDeg(rt.m_alpha), 2));
     for (const ConditionField& f : kConditions)
         panel.SetText(f.id, FormatFixed(rt.*f.value, f.decimals));
-    bool phiInput = rt.m_bPhiInput == 1;
+    bool phiInput = rt.PhiEntered();
     panel.SetCheck(IDC_PHI_CHECK, phiInput);
     panel.SetText(IDC_PHI_LABEL, phiInput ? kPhiLabel : kKALabel);
     panel.SetText(IDC_PHI, phiInput ? FormatFixed(RadToDeg(rt.m_phi), phiDecimals)

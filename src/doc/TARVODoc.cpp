@@ -1,5 +1,6 @@
 #include "doc/TARVODoc.h"
 
+#include "calc/Calculate.h"
 #include "doc/Commands.h"
 #include "doc/PanelControls.h"
 #include "doc/PanelExchange.h"
@@ -49,6 +50,7 @@ CTARVODoc::CTARVODoc(const CDocServices& services, const std::filesystem::path& 
     if (std::filesystem::is_regular_file(picture, error))
         m_pathManual = picture;
     BarTableLoad table = LoadBarTable(m_folder / "reinf.txt");
+    m_barTable = table.table;
     if (!table)
         ShowWarning(m_services.messages, kBarTableLoadFailedMessage);
     if (table.linesLeftOut)
@@ -161,11 +163,11 @@ int CTARVODoc::GetPrintPageCount() const {
     return PrintPageCount(m_arCases);
 }
 
-CRTData* CTARVODoc::GetCaseForPage(int page) {
+const CRTData* CTARVODoc::GetCaseForPage(int page) const {
     return CaseForPage(m_arCases, page);
 }
 
-CPlannedPage CTARVODoc::GetPlannedPage(int page) {
+CPlannedPage CTARVODoc::GetPlannedPage(int page) const {
     return PlannedPage(m_arCases, page);
 }
 
@@ -362,5 +364,9 @@ bool CTARVODoc::IsCommandEnabled(int commandId) const {
 }
 
 void CTARVODoc::UpdateAllViews() {
+    // The sheet about to be shown takes the derived inputs of its calculation into its case, so
+    // that the detail settings show the angles and the KA the sheet prints.
+    if (CRTData* current = GetCase(m_nCurrent); current && !m_bShowManual)
+        ApplyDerivedInputs(*current, Calculate(*current, m_barTable));
     m_services.views.UpdateAllViews();
 }

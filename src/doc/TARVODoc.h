@@ -10,6 +10,7 @@
 #include "doc/OptionDialog.h"
 #include "doc/ShellOpen.h"
 #include "doc/ViewUpdate.h"
+#include "model/BarTable.h"
 #include "model/CaseFile.h"
 #include "model/PagePlan.h"
 #include "model/RTData.h"
@@ -82,11 +83,14 @@ public:
     // Page plan of printing: two pages for each case marked for printing; pages 1 and 2 show
     // the first marked case, 3 and 4 the second, and so on.
     int GetPrintPageCount() const;
-    CRTData* GetCaseForPage(int page);
+    const CRTData* GetCaseForPage(int page) const;
     // The case of a printed page with the part of its sheet the page carries.
-    CPlannedPage GetPlannedPage(int page);
+    CPlannedPage GetPlannedPage(int page) const;
     // The page settings as printing uses them and the case file carries them.
     CDocSettings GetSettings() const;
+
+    // The bar table loaded beside the program; every calculation of the document uses it.
+    const CBarTable& BarTable() const { return m_barTable; }
 
     // The panel exchange through the main window's panel; without a panel nothing happens
     // and FillPanel reports false, as it does when it is given no case.
@@ -144,5 +148,6 @@ private:
     CDocServices m_services;
     std::filesystem::path m_folder;
     IDialogControls* m_pPanel = nullptr;
+    CBarTable m_barTable;
     bool m_bModified = false;
 };

@@ -1,7 +1,6 @@
 // Resolution of a slot's bar designation ("D13" or the alternating pair "D10+D13")
 // against the bar table.
 #include "model/BarTable.h"
-#include "model/RTData.h"
 
 #include <string_view>
 
@@ -23,14 +22,15 @@ bool IsRowName(std::wstring_view part, const wchar_t (&name)[4]) {
 
 // Row visitor: called for every match with the row and whether it matched the first part.
 // Returns true when the designation resolved (as many matches as it has parts).
-template <typename OnMatch> bool ScanBarTable(const std::wstring& s, OnMatch onMatch) {
+template <typename OnMatch>
+bool ScanBarTable(const CBarTable& table, const std::wstring& s, OnMatch onMatch) {
     const size_t n = s.size();
     const int parts = n == 7 ? 2 : 1;
     const std::wstring_view first = std::wstring_view(s).substr(0, 3);
     const bool hasSecond = n >= 6;
     const std::wstring_view second = hasSecond ? std::wstring_view(s).substr(4, 3) : first;
     int matches = 0;
-    for (const BARDATA& row : g_barTable) {
+    for (const BARDATA& row : table.rows) {
         if (row.nData[0] == 0)
             break;
         if (IsRowName(first, row.szName)) {
@@ -56,11 +56,10 @@ int PartCount(const std::wstring& s) {
 // The area is the mean of the parts' areas. The first part sets the stress; the second part
 // lowers it only when its stress is not higher, so a pair written small-before-large yields
 // the lower of the two stresses. Both come from one scan of the table.
-CBarValues CRTData::GetBarValues(int slot, int entry) const {
-    const std::wstring& s = m_strBar[slot];
+CBarValues CBarTable::Values(const std::wstring& s, int entry) const {
     double sum = 0.0;
     double ft = 0.0;
-    bool resolved = ScanBarTable(s, [&](const BARDATA& row, bool isFirst) {
+    bool resolved = ScanBarTable(*this, s, [&](const BARDATA& row, bool isFirst) {
         sum += row.nData[0] * 0.01;
         double x = row.nData[entry] * 0.1;
         if (isFirst || x <= ft)
@@ -69,24 +68,24 @@ CBarValues CRTData::GetBarValues(int slot, int entry) const {
     return resolved ? CBarValues{sum / PartCount(s), ft} : CBarValues{};
 }
 
-double CRTData::GetBarArea(int slot) const {
-    return GetBarValues(slot, BAR_LONG_TERM).area;
+double CBarTable::Area(const std::wstring& designation) const {
+    return Values(designation, BAR_LONG_TERM).area;
 }
 
-double CRTData::GetBarAllowableStress(int slot) const {
-    return GetBarStress(slot, BAR_LONG_TERM);
+double CBarTable::AllowableStress(const std::wstring& designation) const {
+    return Stress(designation, BAR_LONG_TERM);
 }
 
-double CRTData::GetBarStress(int slot, int entry) const {
-    return GetBarValues(slot, entry).stress;
+double CBarTable::Stress(const std::wstring& designation, int entry) const {
+    return Values(designation, entry).stress;
 }
 
-// The grade belongs to the bar whose stress GetBarAllowableStress returns; on equal
-// stresses it is the first part's grade.
-std::wstring CRTData::GetBarGradeLabel(int slot) const {
+// The grade belongs to the bar whose stress AllowableStress returns; on equal stresses it is
+// the first part's grade.
+std::wstring_view CBarTable::Grade(const std::wstring& designation) const {
     int firstStress = 0;
-    std::wstring label;
-    bool resolved = ScanBarTable(m_strBar[slot], [&](const BARDATA& row, bool isFirst) {
+    const wchar_t* label = L"";
+    bool resolved = ScanBarTable(*this, designation, [&](const BARDATA& row, bool isFirst) {
         if (isFirst) {
             firstStress = row.nData[2];
             label = row.szGrade;
@@ -94,5 +93,5 @@ std::wstring CRTData::GetBarGradeLabel(int slot) const {
             label = row.szGrade;
         }
     });
-    return resolved ? label : std::wstring();
+    return resolved ? std::wstring_view(label) : std::wstring_view();
 }

@@ -5,11 +5,8 @@
 #include "model/TextCodec.h"
 
 #include <cctype>
-#include <cstring>
 #include <sstream>
 #include <string>
-
-BARDATA g_barTable[kBarTableRows];
 
 namespace {
 
@@ -78,15 +75,15 @@ BarTableLoad LoadBarTable(const std::filesystem::path& path) {
     std::vector<std::uint8_t> bytes;
     std::string reason;
     if (!ReadFileBytes(path, bytes, reason)) {
-        std::memset(g_barTable, 0, sizeof g_barTable);
-        return {false, false, reason};
+        BarTableLoad failed;
+        failed.reason = reason;
+        return failed;
     }
     std::istringstream in(std::string(bytes.begin(), bytes.end()));
     return LoadBarTable(in);
 }
 
 BarTableLoad LoadBarTable(std::istream& in) {
-    BARDATA table[kBarTableRows] = {};
     int rows = 0;
     BarTableLoad load;
     std::string line;
@@ -102,13 +99,12 @@ BarTableLoad LoadBarTable(std::istream& in) {
             if (!ParseLine(line, row))
                 continue;
             if (rows < kBarTableRows)
-                table[rows++] = row;
+                load.table.rows[rows++] = row;
             else
                 load.linesLeftOut = true;
         }
     }
-    // A failed load leaves an empty table: every lookup then resolves to zero.
-    std::memcpy(g_barTable, table, sizeof table);
+    // A failed load gives an empty table: every lookup then resolves to zero.
     load.loaded = rows > 0;
     if (!load.loaded)
         load.reason = EncodeUtf8(L"有効な行がありません。");

@@ -1,10 +1,13 @@
-// Process-wide reinforcing-bar table read from "reinf.txt": per bar designation the area of
-// one bar, its allowable tensile stress and a grade text.
+// The reinforcing-bar table read from "reinf.txt": per bar designation the area of one bar,
+// its stresses and a grade text. A table is a value: the program loads it once and passes it
+// to whatever resolves designations, so that calculations on several threads share it safely.
 #pragma once
 
+#include <array>
 #include <filesystem>
 #include <istream>
 #include <string>
+#include <string_view>
 
 constexpr int kBarTableRows = 20;
 
@@ -14,11 +17,41 @@ struct BARDATA {
     wchar_t szGrade[8]; // grade text, at most six characters
 };
 
-// Rows after the last row read are all zero; a row whose area is 0 ends the table.
-extern BARDATA g_barTable[kBarTableRows];
+// Stress entries of a bar-table row (N/mm^2): long-term allowable, short-term allowable and
+// yield point.
+enum BarStressEntry { BAR_LONG_TERM = 2, BAR_SHORT_TERM = 3, BAR_YIELD = 6 };
 
-// How a load of the table went.
+// The bar-table values of a designation; both 0 when it does not resolve.
+struct CBarValues {
+    double area = 0.0;   // cm^2 of one bar
+    double stress = 0.0; // allowable tensile stress, kN/cm^2
+};
+
+// A designation is one bar ("D13") or the alternating pair "D10+D13"; one that names a bar
+// missing from the table resolves to zero values and an empty grade.
+class CBarTable {
+public:
+    // Area (cm^2 of one bar, a pair the mean of its parts) and a stress entry (BarStressEntry,
+    // kN/cm^2) in one lookup; for a pair the stress is the lower of both parts by the rule of
+    // the allowable stress.
+    CBarValues Values(const std::wstring& designation, int entry) const;
+    double Area(const std::wstring& designation) const;            // cm^2 of one bar
+    double AllowableStress(const std::wstring& designation) const; // long-term, kN/cm^2
+    double Stress(const std::wstring& designation, int entry) const;
+    // Grade of the bar that governs the allowable stress (at most six characters; the view
+    // lives as long as the table).
+    std::wstring_view Grade(const std::wstring& designation) const;
+    std::wstring GradeLabel(const std::wstring& designation) const {
+        return std::wstring(Grade(designation));
+    }
+
+    // Rows after the last row read are all zero; a row whose area is 0 ends the table.
+    std::array<BARDATA, kBarTableRows> rows{};
+};
+
+// How a load of the table went, and the table it gave (empty when nothing was read).
 struct BarTableLoad {
+    CBarTable table;
     bool loaded = false;       // at least one row was read
     bool linesLeftOut = false; // there were valid lines after the twentieth; they are ignored
     std::string reason;        // when nothing was loaded: why, in Japanese and UTF-8
@@ -27,7 +60,7 @@ struct BarTableLoad {
 
 // Reads the table from a regular file (see ReadFileBytes). The heading line is skipped,
 // invalid lines leave no trace, and the first twenty valid lines fill the table. A failed load
-// leaves an empty table.
+// gives an empty table.
 BarTableLoad LoadBarTable(const std::filesystem::path& path);
 
 // The same from an open stream of the file's bytes.

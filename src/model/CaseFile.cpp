@@ -1,6 +1,7 @@
 #include "model/CaseFile.h"
 
 #include "model/Archive.h"
+#include "model/CaseFields.h"
 
 #include <algorithm>
 #include <cstring>
@@ -22,9 +23,6 @@ constexpr std::size_t kLeastCaseBytes = 41 * sizeof(double);
 // per case in list order, the doubles below. A file without the block reads as defaults.
 constexpr char kSeismicMarker[] = "TARVOSX1";
 constexpr std::size_t kSeismicMarkerLength = sizeof kSeismicMarker - 1;
-constexpr double CRTData::*kSeismicValues[] = {
-    &CRTData::m_kh1, &CRTData::m_kh2, &CRTData::m_FoL, &CRTData::m_FsL, &CRTData::m_ru,
-};
 
 void WriteSettings(CArchiveWriter& ar, const CDocSettings& s) {
     ar.WriteI32(kFormatWord);

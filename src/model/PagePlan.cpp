@@ -17,16 +17,16 @@ int PrintPageCount(const std::vector<CRTData>& cases) {
     return pages;
 }
 
-CPlannedPage PlannedPage(std::vector<CRTData>& cases, int page) {
+CPlannedPage PlannedPage(const std::vector<CRTData>& cases, int page) {
     if (page < 1)
         return {};
     int first = 1; // first page of the next marked case
-    for (CRTData& rt : cases) {
+    for (const CRTData& rt : cases) {
         if (rt.m_bPrint == 0)
             continue;
         const int pages = PagesOf(rt);
         if (page < first + pages)
-            return {&rt, page - first + 1};
+            return {&rt, static_cast<SheetPart>(page - first + 1)};
         first += pages;
     }
     return {};

@@ -5,22 +5,23 @@
 #pragma once
 
 #include "model/RTData.h"
+#include "model/SheetPart.h"
 
 #include <vector>
 
 int PrintPageCount(const std::vector<CRTData>& cases);
 
-// A page of the plan: its case (nullptr when no marked case falls on the page) and the page
-// selector of the case's sheet that it carries (1, 2 or 3).
+// A page of the plan: its case (nullptr when no marked case falls on the page) and the part
+// of the case's sheet that it carries (its first, second or seismic page).
 struct CPlannedPage {
-    CRTData* pageCase = nullptr;
-    int selector = 0;
+    const CRTData* pageCase = nullptr;
+    SheetPart part = SheetPart::FirstPage;
 };
 
 // The page counted from 1.
-CPlannedPage PlannedPage(std::vector<CRTData>& cases, int page);
+CPlannedPage PlannedPage(const std::vector<CRTData>& cases, int page);
 
 // The case of page (counted from 1), or nullptr when no marked case falls on it.
-inline CRTData* CaseForPage(std::vector<CRTData>& cases, int page) {
+inline const CRTData* CaseForPage(const std::vector<CRTData>& cases, int page) {
     return PlannedPage(cases, page).pageCase;
 }

@@ -6,35 +6,10 @@
 
 #include <string>
 
-struct CBearingPressure;
-struct CDesignResult;
-class ISheetSurface;
 class CArchiveWriter;
 class CArchiveReader;
 
-// Text buffer of the sheet. It belongs to the record it was rendered for: copying a record
-// (or assigning one to another) leaves the target's buffer as it was.
-class CSheetText : public std::wstring {
-public:
-    CSheetText() = default;
-    CSheetText(const CSheetText&) : std::wstring() {}
-    CSheetText(CSheetText&&) = default;
-    CSheetText& operator=(const CSheetText&) { return *this; }
-    CSheetText& operator=(CSheetText&&) = default;
-    using std::wstring::operator=;
-};
-
-// The bar-table values of a slot's designation; both 0 when it does not resolve.
-struct CBarValues {
-    double area = 0.0;   // cm^2 of one bar
-    double stress = 0.0; // allowable tensile stress, kN/cm^2
-};
-
 // Bar slots of m_strBar, m_nPitch and m_dBarSpare.
-// Stress entries of a bar-table row (N/mm^2): long-term allowable, short-term allowable and
-// yield point.
-enum BarStressEntry { BAR_LONG_TERM = 2, BAR_SHORT_TERM = 3, BAR_YIELD = 6 };
-
 enum BarSlot { SLOT_WALL = 0, SLOT_TOE = 1, SLOT_HEEL = 2, SLOT_SPARE = 3, BAR_SLOTS = 4 };
 
 // A seismic level is checked while its coefficient is above 0. A coefficient that is not a
@@ -44,70 +19,36 @@ inline bool SeismicLevelAsked(double kh) {
     return !(kh <= 0);
 }
 
-// The record's operations keep the names the users' calculation documents give them, but each
-// is defined in the layer that does the work, so the record itself stays plain data:
-//   Validate, Serialize, GetBar*                        in model (tarvo_model)
-//   Calculate                                           in calc  (tarvo_calc)
-//   DrawSheet, OutputLine, DrawWallFigure, DrawPressureFigure  in sheet (tarvo_sheet)
-// A program calls an operation only when it links the library that defines it; the libraries
-// link downwards (sheet -> calc -> model), so linking tarvo_sheet brings all of them. Moving the
-// declarations beside their definitions as free functions would split one record's interface
-// over three headers and rename what every reader of the sheet's formulas knows by these names.
+// The case record is plain data: what the engineer entered, as the case file stores it. The
+// calculation (calc/Calculate.h) reads it and returns its results without touching it; the
+// sheet (sheet/Sheet.h) is built from the record and those results.
 class CRTData {
 public:
-    CRTData() = default;
-    CRTData(const CRTData&) = default;
-    CRTData(CRTData&&) = default;
-    CRTData& operator=(const CRTData&) = default;
-    CRTData& operator=(CRTData&&) = default;
-    virtual ~CRTData() = default;
-
     void SetTitle(const std::wstring& title) { m_strTitle = title; }
 
     // Some seismic level is asked for: the sheet gains its section 7) and a third page.
     bool SeismicAsked() const { return SeismicLevelAsked(m_kh1) || SeismicLevelAsked(m_kh2); }
 
+    // The friction angle phi was entered: KA follows from it (otherwise KA was entered).
+    bool PhiEntered() const { return m_bPhiInput == 1; }
+
+    // Height of the wall from the base underside to the top of the stem.
+    double WallHeight() const { return m_H1 + m_H2; }
+
     // Validation of the entered values; returns the joined message lines (empty when valid)
     // and trims the four bar designations.
     std::wstring Validate();
 
-    // Case body of the case file: every field except the sheet text, in the file's order.
+    // Case body of the case file: every field in the file's order.
     // Reading overwrites field by field and stops at the archive's first failure.
     void Serialize(CArchiveWriter& ar) const;
     void Serialize(CArchiveReader& ar);
 
-    // Bar-table lookups for slot 0 (stem), 1 (toe) or 2 (heel).
-    // Area (cm^2 of one bar) and a stress entry (BarStressEntry, kN/cm^2) in one lookup; for
-    // a two-part designation the stress is the lower of both parts by the rule of the
-    // allowable stress.
-    CBarValues GetBarValues(int slot, int entry) const;
-    double GetBarArea(int slot) const;            // cm^2 of one bar
-    double GetBarAllowableStress(int slot) const; // kN/cm^2
-    double GetBarStress(int slot, int entry) const;
-    std::wstring GetBarGradeLabel(int slot) const; // grade of the bar that governs the stress
+    // Equal records hold the same bits in every field (a NaN equals the same NaN), so that
+    // two equal records serialise to the same bytes.
+    bool operator==(const CRTData& other) const;
+    bool operator!=(const CRTData& other) const { return !(*this == other); }
 
-    // Runs the whole design calculation into res. Refreshes the derived inputs m_delta,
-    // m_deltaW, m_thetaW and m_KA when their options are set; changes nothing else.
-    void Calculate(CDesignResult& res);
-
-    // Calculation sheet of the case: on a surface (fh: font height in device units; selector
-    // 0 the whole sheet, 1 the first printed page, 2 the second), or, with no surface, as
-    // text appended line by line to m_strSheet.
-    void DrawSheet(ISheetSurface* surface, int fh, int x0, int y0, int selector);
-
-    // Writes one sheet line at (x, y); with a non-zero alignment the surface's alignment is set
-    // for this line and restored. With no surface the line is appended to m_strSheet + CR LF.
-    void OutputLine(ISheetSurface* surface, int x, int y, const std::wstring& text, unsigned align);
-
-    // The two figures of the sheet, drawn into the box (left, top, right, bottom) with the label
-    // font height hF and the figure unit a, all in device units; the pressure figure draws the
-    // bearing-pressure diagram p of the case's calculation.
-    void DrawWallFigure(ISheetSurface* surface, int hF, int a, int left, int top, int right,
-                        int bottom);
-    void DrawPressureFigure(ISheetSurface* surface, int hF, int a, int left, int top, int right,
-                            int bottom, const CBearingPressure& p);
-
-    CSheetText m_strSheet; // sheet rendered as text; neither copied nor saved
     std::wstring m_strTitle = L"新規擁壁";
     double m_Fc = 21.0;
     double m_T1 = 0.20;

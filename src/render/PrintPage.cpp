@@ -1,16 +1,18 @@
 #include "render/PrintPage.h"
 
+#include "calc/Calculate.h"
 #include "model/MulDiv.h"
 #include "model/PagePlan.h"
 #include "model/RTData.h"
 #include "render/PainterSurface.h"
+#include "sheet/Sheet.h"
 #include "sheet/SheetFormat.h"
 
 #include <QPagedPaintDevice>
 #include <QPainter>
 
 void DrawPrintedPage(ISheetSurface& surface, const PageGeometry& page, const CDocSettings& settings,
-                     const CPlannedPage& planned, int pageNumber) {
+                     const CBarTable& bars, const CPlannedPage& planned, int pageNumber) {
     const int dpiX = surface.PixelsPerInchX();
     const int dpiY = surface.PixelsPerInchY();
     const int* margin = settings.rcMargin;
@@ -35,9 +37,9 @@ void DrawPrintedPage(ISheetSurface& surface, const PageGeometry& page, const CDo
         return;
     // The sheet starts 8 mm and 5 mm inside the frame; both offsets use the horizontal
     // resolution.
-    planned.pageCase->DrawSheet(&surface, MulDiv(settings.nFontSize, dpiX, 72),
-                                left + MulDiv(800, dpiX, 2540), top + MulDiv(500, dpiX, 2540),
-                                planned.selector);
+    const CRTData& c = *planned.pageCase;
+    DrawSheet(surface, c, Calculate(c, bars), MulDiv(settings.nFontSize, dpiX, 72),
+              left + MulDiv(800, dpiX, 2540), top + MulDiv(500, dpiX, 2540), planned.part);
 }
 
 PageGeometry PageGeometryOf(const QPagedPaintDevice& device) {
@@ -49,7 +51,7 @@ PageGeometry PageGeometryOf(const QPagedPaintDevice& device) {
             printable.top() - paper.top()};
 }
 
-bool PrintPages(QPagedPaintDevice& device, const CDocSettings& settings,
+bool PrintPages(QPagedPaintDevice& device, const CDocSettings& settings, const CBarTable& bars,
                 const std::function<CPlannedPage(int)>& pageOf, int first, int last) {
     QPainter painter;
     if (!painter.begin(&device))
@@ -58,16 +60,16 @@ bool PrintPages(QPagedPaintDevice& device, const CDocSettings& settings,
         if (n > first && !device.newPage())
             return false;
         CPainterSurface surface(painter, device.logicalDpiX(), device.logicalDpiY());
-        DrawPrintedPage(surface, PageGeometryOf(device), settings, pageOf(n), n);
+        DrawPrintedPage(surface, PageGeometryOf(device), settings, bars, pageOf(n), n);
     }
     return painter.end();
 }
 
-int PrintMarkedCases(QPagedPaintDevice& device, const CDocSettings& settings,
-                     std::vector<CRTData>& cases) {
+int PrintMarkedCases(QPagedPaintDevice& device, const CDocSettings& settings, const CBarTable& bars,
+                     const std::vector<CRTData>& cases) {
     const int pages = PrintPageCount(cases);
     if (pages == 0)
         return 0;
     auto pageOf = [&](int page) { return PlannedPage(cases, page); };
-    return PrintPages(device, settings, pageOf, 1, pages) ? pages : -1;
+    return PrintPages(device, settings, bars, pageOf, 1, pages) ? pages : -1;
 }

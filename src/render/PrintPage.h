@@ -3,6 +3,7 @@
 // them; each page with the document's optional frame and page number inside its margins.
 #pragma once
 
+#include "model/BarTable.h"
 #include "model/CaseFile.h"
 #include "model/PagePlan.h"
 #include "sheet/Surface.h"
@@ -25,7 +26,7 @@ struct PageGeometry {
 // then the part of the planned case's sheet that the page carries; a page without a case
 // carries only the frame and the number.
 void DrawPrintedPage(ISheetSurface& surface, const PageGeometry& page, const CDocSettings& settings,
-                     const CPlannedPage& planned, int pageNumber);
+                     const CBarTable& bars, const CPlannedPage& planned, int pageNumber);
 
 // The geometry of the device's current page at its resolution.
 PageGeometry PageGeometryOf(const QPagedPaintDevice& device);
@@ -33,11 +34,11 @@ PageGeometry PageGeometryOf(const QPagedPaintDevice& device);
 // Prints pages first to last (from 1) on a printer or PDF writer, starting a new sheet of
 // paper between pages; pageOf is the document's page plan. False when nothing could be
 // painted on the device.
-bool PrintPages(QPagedPaintDevice& device, const CDocSettings& settings,
+bool PrintPages(QPagedPaintDevice& device, const CDocSettings& settings, const CBarTable& bars,
                 const std::function<CPlannedPage(int)>& pageOf, int first, int last);
 
 // Prints every case of the list whose print mark is set, two or three pages each, on a printer or
 // PDF writer; returns the number of pages (0, with nothing painted, when no case is marked), or -1
 // when nothing could be painted on the device.
-int PrintMarkedCases(QPagedPaintDevice& device, const CDocSettings& settings,
-                     std::vector<CRTData>& cases);
+int PrintMarkedCases(QPagedPaintDevice& device, const CDocSettings& settings, const CBarTable& bars,
+                     const std::vector<CRTData>& cases);

@@ -1,8 +1,10 @@
 #include "render/ScreenView.h"
 
+#include "calc/Calculate.h"
 #include "model/MulDiv.h"
 #include "model/RTData.h"
 #include "render/PainterSurface.h"
+#include "sheet/Sheet.h"
 
 #include <QPainter>
 
@@ -11,12 +13,13 @@ int ScrollHeightFor(const CRTData& c) {
     return kScrollHeight * (1 + levels);
 }
 
-void DrawScreenView(QPainter& painter, int dpiX, int dpiY, CRTData& c, int fontSize) {
+void DrawScreenView(QPainter& painter, int dpiX, int dpiY, const CRTData& c, const CBarTable& bars,
+                    int fontSize) {
     CPainterSurface surface(painter, dpiX, dpiY);
-    c.DrawSheet(&surface, MulDiv(fontSize, dpiX, 72), 30, 0, 0);
+    DrawSheet(surface, c, Calculate(c, bars), MulDiv(fontSize, dpiX, 72), 30, 0, SheetPart::Whole);
 }
 
-QImage RenderScreenView(CRTData& c, int fontSize, int dpi) {
+QImage RenderScreenView(const CRTData& c, const CBarTable& bars, int fontSize, int dpi) {
     QImage image(MulDiv(kScrollWidth, dpi, 96), MulDiv(ScrollHeightFor(c), dpi, 96),
                  QImage::Format_RGB32);
     if (image.isNull())
@@ -27,6 +30,6 @@ QImage RenderScreenView(CRTData& c, int fontSize, int dpi) {
     image.setDotsPerMeterY(dotsPerMetre);
     image.fill(Qt::white);
     QPainter painter(&image);
-    DrawScreenView(painter, dpi, dpi, c, fontSize);
+    DrawScreenView(painter, dpi, dpi, c, bars, fontSize);
     return image;
 }

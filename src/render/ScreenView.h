@@ -4,6 +4,7 @@
 
 #include <QImage>
 
+class CBarTable;
 class CRTData;
 class QPainter;
 
@@ -15,10 +16,12 @@ constexpr int kScrollHeight = 2500;
 // case asks for, so that its section 7) can be scrolled into view.
 int ScrollHeightFor(const CRTData& c);
 
-// Draws the sheet of c with the painter, whose origin is the scroll area's top left corner, at
-// the device's resolution dpiX x dpiY; fontSize is the document's font size in points.
-void DrawScreenView(QPainter& painter, int dpiX, int dpiY, CRTData& c, int fontSize);
+// Calculates c with the bar table and draws its sheet with the painter, whose origin is the
+// scroll area's top left corner, at the device's resolution dpiX x dpiY; fontSize is the
+// document's font size in points.
+void DrawScreenView(QPainter& painter, int dpiX, int dpiY, const CRTData& c, const CBarTable& bars,
+                    int fontSize);
 
 // The scroll area of c rendered at dpi pixels per inch on white: the scroll size at 96 pixels
 // per inch scaled to dpi, so that every resolution shows the same part of the sheet.
-QImage RenderScreenView(CRTData& c, int fontSize, int dpi);
+QImage RenderScreenView(const CRTData& c, const CBarTable& bars, int fontSize, int dpi);

@@ -21,7 +21,7 @@ std::optional<int> DeviceUnits(double value) {
 
 std::optional<CWallOutline> CWallOutline::Fit(const CRTData& c, int width, int height, int margin,
                                               int u, int t) {
-    const double H = c.m_H1 + c.m_H2;
+    const double H = c.WallHeight();
     const double B = c.m_L1 + c.m_T2 + c.m_L2;
     if (!(H > 0) || !(B > 0))
         return std::nullopt;

@@ -5,24 +5,22 @@
 #include "calc/BearingPressure.h"
 #include "model/RTData.h"
 #include "sheet/Figure.h"
+#include "sheet/Sheet.h"
 #include "sheet/SheetFormat.h"
 
 #include <algorithm>
 #include <optional>
 #include <vector>
 
-void CRTData::DrawPressureFigure(ISheetSurface* surface, int hF, int a, int left, int top,
-                                 int right, int bottom, const CBearingPressure& p) {
-    if (surface == nullptr)
-        return;
+void DrawPressureFigure(ISheetSurface& s, const CRTData& c, const CBearingPressure& p, int hF,
+                        int a, int left, int top, int right, int bottom) {
     const int u = left + 3 * a;
     const int t = top + 3 * a;
     const std::optional<CWallOutline> fit =
-        CWallOutline::Fit(*this, right - left, bottom - top, 6 * a, u, t);
+        CWallOutline::Fit(c, right - left, bottom - top, 6 * a, u, t);
     if (!fit)
         return;
     const CWallOutline& o = *fit;
-    ISheetSurface& s = *surface;
     o.Draw(s);
 
     // With Xn = 0 the pressure line has no length to speak of, and pressures or depths that are
@@ -55,7 +53,7 @@ void CRTData::DrawPressureFigure(ISheetSurface* surface, int hF, int a, int left
         };
         for (const Label& label : labels)
             if (label.q != 0)
-                OutputLine(&s, label.x, o.yB + label.depth, FormatSheetLine(L"%.1f", label.q),
+                OutputLine(s, label.x, o.yB + label.depth, FormatSheetLine(L"%.1f", label.q),
                            label.align);
     }
 
@@ -66,7 +64,7 @@ void CRTData::DrawPressureFigure(ISheetSurface* surface, int hF, int a, int left
         return;
     }
     // The diagram ends at the zero point when it lies inside the base, else at the heel end.
-    const double B = m_L1 + m_T2 + m_L2;
+    const double B = c.m_L1 + c.m_T2 + c.m_L2;
     int xr = o.xHeelEnd();
     if (p.Xn > 0 && p.Xn < B)
         xr = std::min(xr, u + static_cast<int>(o.s * p.Xn));

@@ -94,3 +94,7 @@ private:
     SurfaceHandle m_object;
     SurfaceHandle m_previous;
 };
+
+// Writes one line of text at (x, y); with a non-zero alignment the surface's alignment is set
+// for this line and restored.
+void OutputLine(ISheetSurface& surface, int x, int y, const std::wstring& text, unsigned align);

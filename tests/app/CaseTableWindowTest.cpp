@@ -266,7 +266,7 @@ void CaseTableWindowTest::copyAndSaveGiveTheTableAsShown() {
     for (const char* title : {"A", "B", "C"})
         AddCase(h, QString::fromLatin1(title), title[0] == 'B');
     CCaseTableWindow& window = OpenTable(h);
-    const CCaseTable table = BuildCaseTable(h.Doc().m_arCases);
+    const CCaseTable table = BuildCaseTable(h.Doc().m_arCases, h.Doc().BarTable());
 
     // Inputs folded away, sorted by the verdict: the copy is what the window shows.
     window.InputsBox().setChecked(false);

@@ -12,8 +12,10 @@
 #include "app/SplitTracker.h"
 #include "app/ViewSplitter.h"
 #include "app/WindowSize.h"
+#include "calc/Calculate.h"
 #include "doc/PanelControls.h"
 #include "doc/TARVODoc.h"
+#include "sheet/Sheet.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -436,7 +438,8 @@ void MainWindowTest::copyPutsTheSheetTextOnTheClipboard() {
     QVERIFY(text.endsWith(QStringLiteral("\r\n")));
     QVERIFY(text.count(QStringLiteral("\r\n")) > 50);
     QCOMPARE(text.count(QLatin1Char('\n')), text.count(QStringLiteral("\r\n")));
-    QCOMPARE(text, Wide(h.Doc().GetCase(0)->m_strSheet));
+    const CRTData& copied = *h.Doc().GetCase(0);
+    QCOMPARE(text, Wide(SheetText(copied, Calculate(copied, h.Doc().BarTable()))));
 }
 
 void MainWindowTest::copyWithTheClipboardHeldElsewhere() {

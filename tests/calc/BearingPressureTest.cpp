@@ -3,8 +3,9 @@
 // base, and the shear check on the magnitude of the shear force.
 #include "calc/BearingPressure.h"
 #include "NamedWalls.h"
+#include "ShippedBarTable.h"
+#include "calc/Calculate.h"
 #include "calc/DesignResult.h"
-#include "model/BarTable.h"
 #include "model/RTData.h"
 
 #include <gtest/gtest.h>
@@ -18,13 +19,7 @@ constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 class BearingTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { ASSERT_TRUE(LoadBarTable(TARVO_TEST_DATA "/../res/reinf.txt")); }
-
-    static CDesignResult Run(CRTData& c) {
-        CDesignResult r;
-        c.Calculate(r);
-        return r;
-    }
+    static CDesignResult Run(const CRTData& c) { return Calculate(c, ShippedBarTable()); }
 };
 
 // Hand figures on a 3 m base carrying SW = 90 kN (q = 30 kN/m^2); Mo = 15 kN*m throughout,

@@ -1,5 +1,7 @@
 // The design calculation against the worked figures of hand calculations.
+#include "calc/Calculate.h"
 #include "NamedWalls.h"
+#include "ShippedBarTable.h"
 #include "calc/CoulombKA.h"
 #include "calc/DesignResult.h"
 #include "model/BarTable.h"
@@ -16,13 +18,14 @@ namespace {
 
 class CalculateTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { ASSERT_TRUE(LoadBarTable(TARVO_TEST_DATA "/../res/reinf.txt")); }
-
+    // The calculation, with its derived inputs taken into the case as the commands take them.
     CDesignResult Run(CRTData& c) {
-        CDesignResult r;
-        c.Calculate(r);
+        CDesignResult r = Calculate(c, bars);
+        ApplyDerivedInputs(c, r);
         return r;
     }
+
+    CBarTable bars = ShippedBarTable();
 };
 
 std::string Printed(const char* format, double value) {

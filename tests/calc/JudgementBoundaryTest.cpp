@@ -1,8 +1,9 @@
 // Each judgement exactly on its boundary: a safety factor equal to the required value is OK, a
 // pressure equal to fe fails at the section's end rows but passes the summary, and every member
 // check accepts equality; the concrete strengths at which the allowable values change.
+#include "ShippedBarTable.h"
+#include "calc/Calculate.h"
 #include "calc/DesignResult.h"
-#include "model/BarTable.h"
 #include "model/RTData.h"
 
 #include <gtest/gtest.h>
@@ -14,13 +15,7 @@ namespace {
 
 class JudgementBoundary : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { ASSERT_TRUE(LoadBarTable(TARVO_TEST_DATA "/../res/reinf.txt")); }
-
-    static CDesignResult Run(CRTData c) {
-        CDesignResult r;
-        c.Calculate(r);
-        return r;
-    }
+    static CDesignResult Run(const CRTData& c) { return Calculate(c, ShippedBarTable()); }
     static double Above(double v) { return std::nextafter(v, INFINITY); }
 };
 

@@ -2,6 +2,8 @@
 // heights, the large earthquake's stability against a hand calculation, and the judgements
 // that must fail whatever the numbers.
 #include "NamedWalls.h"
+#include "ShippedBarTable.h"
+#include "calc/Calculate.h"
 #include "calc/CoulombKA.h"
 #include "calc/DesignResult.h"
 #include "calc/SeismicKA.h"
@@ -21,14 +23,14 @@ namespace {
 
 class SeismicTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { ASSERT_TRUE(LoadBarTable(TARVO_TEST_DATA "/../res/reinf.txt")); }
-    void TearDown() override { ASSERT_TRUE(LoadBarTable(TARVO_TEST_DATA "/../res/reinf.txt")); }
-
+    // The calculation, with its derived inputs taken into the case as the commands take them.
     CDesignResult Run(CRTData& c) {
-        CDesignResult r;
-        c.Calculate(r);
+        CDesignResult r = Calculate(c, bars);
+        ApplyDerivedInputs(c, r);
         return r;
     }
+
+    CBarTable bars = ShippedBarTable();
 };
 
 TEST(SeismicKA, HandFigures) {
@@ -253,7 +255,9 @@ TEST_F(SeismicTest, BarWithoutAUsableSeismicStressFailsItsMember) {
                              "D13 SD295 127,127,195,0,40,995,295\n"
                              "D16 SD295 199,159,195,295,50,1560,180\n"
                              "D19 SD345 287,191,215,345,60,2250,345\n");
-    ASSERT_TRUE(LoadBarTable(table));
+    BarTableLoad load = LoadBarTable(table);
+    ASSERT_TRUE(load);
+    bars = load.table;
     CRTData c = Wall35();
     c.m_strBar[SLOT_TOE] = L"D13";
     c.m_strBar[SLOT_HEEL] = L"D16";
@@ -277,7 +281,9 @@ TEST_F(SeismicTest, SeismicStressEqualToTheLongTermOneIsUsable) {
     std::istringstream table("BarGrade  area,dia,long,short,perimeter,mass,yield\n"
                              "D16 SD295 199,159,195,195,50,1560,195\n"
                              "D19 SD345 287,191,215,215,60,2250,215\n");
-    ASSERT_TRUE(LoadBarTable(table));
+    BarTableLoad load = LoadBarTable(table);
+    ASSERT_TRUE(load);
+    bars = load.table;
     CRTData c = Wall35();
     c.m_kh1 = 0.2;
     c.m_kh2 = 0.25;

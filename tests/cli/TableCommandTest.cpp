@@ -62,7 +62,8 @@ std::vector<CRTData> GoldenDocument() {
 
 class TableCommand : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { ASSERT_TRUE(LoadBarTable(kReinf.toStdString())); }
+    // The table the command is given, for the tables built here to compare with.
+    const CBarTable m_bars = LoadBarTable(kReinf.toStdString()).table;
     void SetUp() override {
         ASSERT_TRUE(m_dir.isValid());
         m_cases = GoldenDocument();
@@ -108,7 +109,7 @@ TEST_F(TableCommand, JsonHoldsTheCalculationAtFullPrecision) {
     const QJsonDocument json = QJsonDocument::fromJson(run.out, &error);
     ASSERT_EQ(error.error, QJsonParseError::NoError) << error.errorString().toStdString();
     const QJsonArray rows = json.array();
-    const CCaseTable table = BuildCaseTable(m_cases);
+    const CCaseTable table = BuildCaseTable(m_cases, m_bars);
     ASSERT_EQ(rows.size(), static_cast<qsizetype>(m_cases.size()));
     for (qsizetype i = 0; i < rows.size(); ++i) {
         SCOPED_TRACE(kGoldenCases[static_cast<std::size_t>(i)].file);
@@ -164,7 +165,7 @@ TEST_F(TableCommand, CsvReadsBackAsTheTableCells) {
     const QByteArray csv = file.readAll();
     ASSERT_TRUE(csv.startsWith("\xEF\xBB\xBF"));
 
-    const CCaseTable table = BuildCaseTable(m_cases);
+    const CCaseTable table = BuildCaseTable(m_cases, m_bars);
     QJsonArray expected;
     QJsonArray header;
     for (const CTableColumn& column : table.columns)

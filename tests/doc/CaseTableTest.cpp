@@ -5,9 +5,11 @@
 #include "GeneratedWalls.h"
 #include "GoldenCases.h"
 #include "NamedWalls.h"
+#include "ShippedBarTable.h"
+#include "calc/Calculate.h"
 #include "doc/CaseTableWriters.h"
-#include "model/BarTable.h"
 #include "model/TextCodec.h"
+#include "sheet/Sheet.h"
 
 #include <gtest/gtest.h>
 
@@ -22,10 +24,11 @@
 
 namespace {
 
-class CaseTableTest : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() { ASSERT_TRUE(LoadBarTable(TARVO_TEST_DATA "/../res/reinf.txt")); }
-};
+class CaseTableTest : public ::testing::Test {};
+
+CCaseTable BuildCaseTable(const std::vector<CRTData>& cases) {
+    return ::BuildCaseTable(cases, ShippedBarTable());
+}
 
 std::vector<std::wstring> Lines(const std::wstring& text) {
     std::vector<std::wstring> lines;
@@ -37,12 +40,11 @@ std::vector<std::wstring> Lines(const std::wstring& text) {
 
 // Both printed pages of a case as text: the first ends at an overturning stop, the second is
 // always complete, so together they hold every judgement the sheet prints.
-std::vector<std::wstring> PrintedLines(CRTData c) {
+std::vector<std::wstring> PrintedLines(const CRTData& c) {
+    const CDesignResult r = Calculate(c, ShippedBarTable());
     std::vector<std::wstring> lines;
-    for (int selector : {1, 2}) {
-        c.m_strSheet.clear();
-        c.DrawSheet(nullptr, 0, 0, 0, selector);
-        for (const std::wstring& line : Lines(c.m_strSheet))
+    for (SheetPart part : {SheetPart::FirstPage, SheetPart::SecondPage}) {
+        for (const std::wstring& line : Lines(SheetText(c, r, part)))
             lines.push_back(line);
     }
     return lines;
@@ -172,9 +174,7 @@ std::vector<CRTData> BoundaryWalls() {
     std::vector<CRTData> walls;
     for (const BoundaryCase& b : kBoundaryCases) {
         CRTData c;
-        CRTData probe;
-        CDesignResult r;
-        probe.Calculate(r);
+        const CDesignResult r = Calculate(CRTData(), ShippedBarTable());
         b.edit(c, r);
         walls.push_back(c);
     }

@@ -2,8 +2,11 @@
 // The sheet, the numbers shown in the input fields and the numbers typed into them keep the
 // decimal point all the same: a comma would change every printed value, and "1.5" typed by the
 // user would read as 1.
+#include "ShippedBarTable.h"
+#include "calc/Calculate.h"
 #include "doc/NumberText.h"
 #include "model/RTData.h"
+#include "sheet/Sheet.h"
 #include "sheet/SheetFormat.h"
 
 #include <gtest/gtest.h>
@@ -24,9 +27,8 @@ protected:
     void TearDown() override { std::setlocale(LC_ALL, m_previous.c_str()); }
 
     static std::wstring Sheet() {
-        CRTData c;
-        c.DrawSheet(nullptr, 0, 0, 0, 0);
-        return c.m_strSheet;
+        const CRTData c;
+        return SheetText(c, Calculate(c, ShippedBarTable()));
     }
 
 private:

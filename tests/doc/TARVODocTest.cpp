@@ -436,7 +436,7 @@ TEST_F(DocTest, PagePlanGivesSeismicCasesAThirdPage) {
         if (p.title) {
             ASSERT_NE(planned.pageCase, nullptr) << "page " << p.page;
             EXPECT_EQ(planned.pageCase->m_strTitle, p.title) << "page " << p.page;
-            EXPECT_EQ(planned.selector, p.selector) << "page " << p.page;
+            EXPECT_EQ(static_cast<int>(planned.part), p.selector) << "page " << p.page;
         } else {
             EXPECT_EQ(planned.pageCase, nullptr) << "page " << p.page;
         }

@@ -1,6 +1,5 @@
 // Reading the bar table and resolving designations against it.
 #include "model/BarTable.h"
-#include "model/RTData.h"
 #include "model/TextCodec.h"
 
 #include <gtest/gtest.h>
@@ -19,22 +18,20 @@ const char kHeading[] = "Bar Grade area,dia,ft,fts,perimeter,mass,fy\n";
 
 class BarTableTest : public ::testing::Test {
 protected:
+    // Loads the file and keeps its table for the lookups of the test.
     BarTableLoad Load(const std::string& body) {
         std::ofstream(path_, std::ios::binary) << kHeading << body;
-        return LoadBarTable(path_);
+        BarTableLoad load = LoadBarTable(path_);
+        table_ = load.table;
+        return load;
     }
     void TearDown() override { std::remove(path_.c_str()); }
-
-    static CRTData WithDesignation(const wchar_t* designation) {
-        CRTData c;
-        c.m_strBar[SLOT_WALL] = designation;
-        return c;
-    }
 
     // One file per test and process: ctest runs the tests of this suite in parallel.
     std::string path_ = ::testing::TempDir() + "reinf_" +
                         ::testing::UnitTest::GetInstance()->current_test_info()->name() + "_" +
                         std::to_string(getpid()) + ".txt";
+    CBarTable table_;
 };
 
 const char kTable[] = "D10 SD295 71,95,195,295,30,560,295\n"
@@ -81,11 +78,11 @@ TEST_F(BarTableTest, LineValidity) {
         SCOPED_TRACE(k.line);
         EXPECT_EQ(Load(std::string(k.line) + "\n").loaded, k.valid);
         if (k.valid) {
-            EXPECT_STREQ(g_barTable[0].szName, k.name);
-            EXPECT_STREQ(g_barTable[0].szGrade, k.grade);
-            EXPECT_EQ(g_barTable[0].nData[0], k.area);
+            EXPECT_STREQ(table_.rows[0].szName, k.name);
+            EXPECT_STREQ(table_.rows[0].szGrade, k.grade);
+            EXPECT_EQ(table_.rows[0].nData[0], k.area);
         } else {
-            EXPECT_EQ(g_barTable[0].nData[0], 0);
+            EXPECT_EQ(table_.rows[0].nData[0], 0);
         }
     }
 }
@@ -93,20 +90,20 @@ TEST_F(BarTableTest, LineValidity) {
 TEST_F(BarTableTest, InvalidLinesLeaveNoTraceAndLastLineNeedsNoLineEnd) {
     ASSERT_TRUE(Load("\nD10 SD295 71,95,195,295,30,560,295\nbroken line\n"
                      "D13 SD295 127,127,195,295,40,995,295"));
-    EXPECT_STREQ(g_barTable[0].szName, L"D10");
-    EXPECT_STREQ(g_barTable[1].szName, L"D13");
-    EXPECT_EQ(g_barTable[1].nData[6], 295);
-    EXPECT_EQ(g_barTable[2].nData[0], 0);
+    EXPECT_STREQ(table_.rows[0].szName, L"D10");
+    EXPECT_STREQ(table_.rows[1].szName, L"D13");
+    EXPECT_EQ(table_.rows[1].nData[6], 295);
+    EXPECT_EQ(table_.rows[2].nData[0], 0);
 }
 
 TEST_F(BarTableTest, LoadFailsWithoutValidRows) {
     for (const char* body : {"", "no valid line\n", "D13 SD295 1,2,3\n"}) {
         ASSERT_TRUE(Load(kTable));
         EXPECT_FALSE(Load(body)) << body;
-        CRTData c = WithDesignation(L"D13");
-        EXPECT_EQ(c.GetBarArea(0), 0.0);
-        EXPECT_EQ(c.GetBarAllowableStress(0), 0.0);
-        EXPECT_EQ(c.GetBarGradeLabel(0), L"");
+        const std::wstring d = L"D13";
+        EXPECT_EQ(table_.Area(d), 0.0);
+        EXPECT_EQ(table_.AllowableStress(d), 0.0);
+        EXPECT_EQ(table_.GradeLabel(d), L"");
     }
 }
 
@@ -130,9 +127,9 @@ TEST_F(BarTableTest, AtMostTwentyRowsAreHeld) {
         BarTableLoad load = Load(twenty + k.after);
         ASSERT_TRUE(load);
         EXPECT_EQ(load.linesLeftOut, k.leftOut);
-        EXPECT_STREQ(g_barTable[19].szName, L"D30");
-        EXPECT_DOUBLE_EQ(WithDesignation(L"D30").GetBarArea(0), 0.2);
-        EXPECT_EQ(WithDesignation(L"D31").GetBarArea(0), 0.0); // a 21st valid line
+        EXPECT_STREQ(table_.rows[19].szName, L"D30");
+        EXPECT_DOUBLE_EQ(table_.Area(L"D30"), 0.2);
+        EXPECT_EQ(table_.Area(L"D31"), 0.0); // a 21st valid line
     }
 }
 
@@ -155,10 +152,11 @@ TEST_F(BarTableTest, OnlyARegularFileIsRead) {
         SCOPED_TRACE(k.path);
         ASSERT_TRUE(Load(kTable));
         BarTableLoad load = LoadBarTable(k.path);
+        table_ = load.table;
         EXPECT_FALSE(load);
         EXPECT_FALSE(load.linesLeftOut);
         EXPECT_EQ(load.reason, EncodeUtf8(k.reason));
-        EXPECT_EQ(WithDesignation(L"D13").GetBarArea(0), 0.0);
+        EXPECT_EQ(table_.Area(L"D13"), 0.0);
     }
     std::remove(fifo.c_str());
     EXPECT_EQ(Load("no valid line\n").reason, EncodeUtf8(L"有効な行がありません。"));
@@ -196,10 +194,10 @@ TEST_F(BarTableTest, Lookups) {
     for (const auto& k : cases) {
         SCOPED_TRACE(testing::Message()
                      << std::string(k.designation, k.designation + wcslen(k.designation)));
-        CRTData c = WithDesignation(k.designation);
-        EXPECT_NEAR(c.GetBarArea(0), k.area, 1e-12);
-        EXPECT_NEAR(c.GetBarAllowableStress(0), k.stress, 1e-12);
-        EXPECT_EQ(c.GetBarGradeLabel(0), k.grade);
+        const std::wstring d = k.designation;
+        EXPECT_NEAR(table_.Area(d), k.area, 1e-12);
+        EXPECT_NEAR(table_.AllowableStress(d), k.stress, 1e-12);
+        EXPECT_EQ(table_.GradeLabel(d), k.grade);
     }
 }
 
@@ -207,20 +205,22 @@ TEST_F(BarTableTest, RowWithZeroAreaEndsTheTable) {
     ASSERT_TRUE(Load("D10 SD295 71,95,195,295,30,560,295\n"
                      "D13 SD295 0,127,195,295,40,995,295\n"
                      "D16 SD345 199,159,215,345,50,1560,345\n"));
-    EXPECT_EQ(WithDesignation(L"D10").GetBarArea(0), 0.71);
-    EXPECT_EQ(WithDesignation(L"D16").GetBarArea(0), 0.0);
+    EXPECT_EQ(table_.Area(L"D10"), 0.71);
+    EXPECT_EQ(table_.Area(L"D16"), 0.0);
 }
 
 TEST_F(BarTableTest, DuplicateDesignationResolvesAtItsFirstRow) {
     ASSERT_TRUE(Load("D13 SD295 127,127,195,295,40,995,295\n"
                      "D13 SD345 130,127,215,345,40,995,345\n"));
-    CRTData c = WithDesignation(L"D13");
-    EXPECT_EQ(c.GetBarArea(0), 1.27);
-    EXPECT_EQ(c.GetBarGradeLabel(0), L"SD295");
+    const std::wstring d = L"D13";
+    EXPECT_EQ(table_.Area(d), 1.27);
+    EXPECT_EQ(table_.GradeLabel(d), L"SD295");
 }
 
 TEST_F(BarTableTest, ShippedTableHasTheJisDeformedBars) {
-    ASSERT_TRUE(LoadBarTable(TARVO_TEST_DATA "/../res/reinf.txt"));
+    BarTableLoad load = LoadBarTable(TARVO_TEST_DATA "/../res/reinf.txt");
+    ASSERT_TRUE(load);
+    table_ = load.table;
     const struct {
         const wchar_t* name;
         int area, stress;
@@ -230,10 +230,10 @@ TEST_F(BarTableTest, ShippedTableHasTheJisDeformedBars) {
                 {L"D22", 387, 215, L"SD345"}, {L"D25", 507, 215, L"SD345"},
                 {L"D29", 642, 195, L"SD345"}, {L"D32", 794, 195, L"SD345"}};
     for (const auto& b : bars) {
-        CRTData c = WithDesignation(b.name);
-        EXPECT_NEAR(c.GetBarArea(0), b.area * 0.01, 1e-12);
-        EXPECT_NEAR(c.GetBarAllowableStress(0), b.stress * 0.1, 1e-12);
-        EXPECT_EQ(c.GetBarGradeLabel(0), b.grade);
+        const std::wstring d = b.name;
+        EXPECT_NEAR(table_.Area(d), b.area * 0.01, 1e-12);
+        EXPECT_NEAR(table_.AllowableStress(d), b.stress * 0.1, 1e-12);
+        EXPECT_EQ(table_.GradeLabel(d), b.grade);
     }
 }
 
@@ -242,11 +242,11 @@ TEST_F(BarTableTest, ShippedTableHasTheJisDeformedBars) {
 TEST_F(BarTableTest, NulByteEndsTheLine) {
     using namespace std::string_literals;
     EXPECT_FALSE(Load("\0\0\0 SD345 127,127,195,345,40,995,345\n"s));
-    EXPECT_EQ(WithDesignation(L"").GetBarArea(0), 0.0);
+    EXPECT_EQ(table_.Area(L""), 0.0);
     EXPECT_FALSE(Load("D13 SD\0"
                       "345 127,127,195,345,40,995,345\n"s));
     ASSERT_TRUE(Load("D13 SD345 127,127,195,345,40,995,345\0 trailing\n"s));
-    EXPECT_STREQ(g_barTable[0].szGrade, L"SD345");
+    EXPECT_STREQ(table_.rows[0].szGrade, L"SD345");
 }
 
 } // namespace

@@ -162,7 +162,6 @@ TEST(CaseFile, ReservedFieldsAndSpareSlotSurviveARoundTrip) {
     c.m_strBar[SLOT_SPARE] = L"D25";
     c.m_nPitch[SLOT_SPARE] = 125;
     c.m_dBarSpare[SLOT_SPARE] = 345.0;
-    c.m_strSheet = L"not stored";
     CDocSettings settings;
     settings.nCurrent = 2;
     settings.rcMargin[0] = 1;
@@ -183,7 +182,7 @@ TEST(CaseFile, ReservedFieldsAndSpareSlotSurviveARoundTrip) {
     EXPECT_EQ(r.m_strBar[SLOT_SPARE], L"D25");
     EXPECT_EQ(r.m_nPitch[SLOT_SPARE], 125);
     EXPECT_EQ(r.m_dBarSpare[SLOT_SPARE], 345.0);
-    EXPECT_TRUE(r.m_strSheet.empty());
+    EXPECT_TRUE(r == c);
     EXPECT_EQ(loadedSettings.nCurrent, 2);
     EXPECT_EQ(loadedSettings.rcMargin[2], 3);
     EXPECT_EQ(WriteCaseFile(loadedSettings, loaded), file);

@@ -1,8 +1,11 @@
-// The case record: defaults and copying.
+// The case record: defaults, copying and equality.
 #include "model/RTData.h"
+#include "model/CaseFields.h"
 #include "model/Units.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace {
 
@@ -29,12 +32,10 @@ TEST(RTData, DefaultsDescribeAComputableWall) {
     EXPECT_EQ(c.m_FoL, 1.0);
     EXPECT_EQ(c.m_FsL, 1.0);
     EXPECT_EQ(c.m_ru, 3.0);
-    EXPECT_TRUE(c.m_strSheet.empty());
 }
 
-// Copies carry every saved field, slot 3 and the reserved values included, but never the
-// sheet text, which belongs to the record it was rendered for.
-TEST(RTData, CopyingCarriesEverythingButTheSheetText) {
+// Copies carry every saved field, slot 3 and the reserved values included.
+TEST(RTData, CopyingCarriesEveryField) {
     CRTData src;
     src.m_strTitle = L"擁壁A";
     src.m_strBar[SLOT_SPARE] = L"D25";
@@ -46,10 +47,8 @@ TEST(RTData, CopyingCarriesEverythingButTheSheetText) {
     src.m_qDeduct = 3.0;
     src.m_kh2 = 0.25;
     src.m_ru = 2.0;
-    src.m_strSheet = L"source sheet";
 
     CRTData target;
-    target.m_strSheet = L"target sheet";
     target = src;
     EXPECT_EQ(target.m_strTitle, L"擁壁A");
     EXPECT_EQ(target.m_strBar[SLOT_SPARE], L"D25");
@@ -61,16 +60,56 @@ TEST(RTData, CopyingCarriesEverythingButTheSheetText) {
     EXPECT_EQ(target.m_qDeduct, 3.0);
     EXPECT_EQ(target.m_kh2, 0.25);
     EXPECT_EQ(target.m_ru, 2.0);
-    EXPECT_EQ(target.m_strSheet, L"target sheet");
+    EXPECT_TRUE(target == src);
 
     CRTData copy(src);
     EXPECT_EQ(copy.m_strTitle, L"擁壁A");
-    EXPECT_TRUE(copy.m_strSheet.empty());
+    EXPECT_TRUE(copy == src);
 
     CRTData& self = src;
     src = self;
     EXPECT_EQ(src.m_strTitle, L"擁壁A");
-    EXPECT_EQ(src.m_strSheet, L"source sheet");
+}
+
+// Equality is the equality of the saved bytes: every field counts, each double by its bits, so
+// that a NaN equals itself and -0 differs from 0, as they differ in the file.
+TEST(RTData, EqualityComparesEveryFieldByItsBits) {
+    const CRTData base;
+    EXPECT_TRUE(base == CRTData());
+    for (double CRTData::*field : kCaseDoubles) {
+        CRTData c;
+        c.*field = c.*field + 1;
+        EXPECT_TRUE(c != base);
+        c.*field = base.*field;
+        EXPECT_TRUE(c == base);
+    }
+    for (double CRTData::*field : kSeismicValues) {
+        CRTData c;
+        c.*field = 0.5;
+        EXPECT_TRUE(c != base);
+    }
+    for (int CRTData::*field : kCaseInts) {
+        CRTData c;
+        c.*field = c.*field + 1;
+        EXPECT_TRUE(c != base);
+    }
+    for (int slot = 0; slot < BAR_SLOTS; ++slot) {
+        CRTData bar, pitch, spare;
+        bar.m_strBar[slot] = L"D19";
+        pitch.m_nPitch[slot] = 150;
+        spare.m_dBarSpare[slot] = 1;
+        EXPECT_TRUE(bar != base && pitch != base && spare != base) << slot;
+    }
+    CRTData title;
+    title.m_strTitle = L"擁壁B";
+    EXPECT_TRUE(title != base);
+
+    CRTData nan, zero, negativeZero;
+    nan.m_q = std::nan("");
+    EXPECT_TRUE(nan == CRTData(nan));
+    zero.m_alpha = 0.0;
+    negativeZero.m_alpha = -0.0;
+    EXPECT_TRUE(zero != negativeZero);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 // level is off by more than a quarter of the range; a few such pixels are tolerated for
 // antialiasing. With TARVO_UPDATE_GOLDEN=1 the references are written instead.
 #include "NamedWalls.h"
+#include "ShippedBarTable.h"
 #include "model/BarTable.h"
 #include "model/RTData.h"
 #include "render/ScreenView.h"
@@ -39,12 +40,12 @@ void PrintTo(const GoldenScreen& c, std::ostream* os) {
 
 class GoldenImage : public ::testing::TestWithParam<GoldenScreen> {
 protected:
-    static void SetUpTestSuite() { ASSERT_TRUE(LoadBarTable(TARVO_TEST_DATA "/../res/reinf.txt")); }
 };
 
 TEST_P(GoldenImage, ScreenViewMatchesTheReference) {
     CRTData c = GetParam().wall;
-    const QImage actual = RenderScreenView(c, 11, 96).convertToFormat(QImage::Format_Grayscale8);
+    const QImage actual =
+        RenderScreenView(c, ShippedBarTable(), 11, 96).convertToFormat(QImage::Format_Grayscale8);
     ASSERT_EQ(actual.size(), QSize(1000, 2500));
     const QString path = QStringLiteral(TARVO_TEST_DATA "/golden/screen-%1.png")
                              .arg(QString::fromLatin1(GetParam().name));

@@ -3,6 +3,7 @@
 // even pages carry, and the page count of a PDF of the marked cases.
 #include "render/PrintPage.h"
 #include "../sheet/RecordingSurface.h"
+#include "ShippedBarTable.h"
 
 #include <QFile>
 #include <QPageSize>
@@ -29,7 +30,8 @@ struct Page {
 };
 
 Page Printed(CRecordingSurface& s, const CDocSettings& settings, CRTData* c, int number) {
-    DrawPrintedPage(s, kA4, settings, {c, number % 2 == 1 ? 1 : 2}, number);
+    DrawPrintedPage(s, kA4, settings, ShippedBarTable(),
+                    {c, number % 2 == 1 ? SheetPart::FirstPage : SheetPart::SecondPage}, number);
     EXPECT_TRUE(s.Restored());
     EXPECT_THAT(s.Faults(), IsEmpty());
     Page page;
@@ -140,7 +142,7 @@ TEST(PrintPage, PdfOfTheMarkedCasesHasTwoPagesEach) {
         QPdfWriter writer(path);
         writer.setPageSize(QPageSize(QPageSize::A4));
         writer.setResolution(300);
-        EXPECT_EQ(PrintMarkedCases(writer, CDocSettings(), cases), 4);
+        EXPECT_EQ(PrintMarkedCases(writer, CDocSettings(), ShippedBarTable(), cases), 4);
     }
     EXPECT_EQ(PdfPageCount(path), 4);
 
@@ -149,7 +151,7 @@ TEST(PrintPage, PdfOfTheMarkedCasesHasTwoPagesEach) {
     const QString none = dir.filePath(QStringLiteral("none.pdf"));
     {
         QPdfWriter writer(none);
-        EXPECT_EQ(PrintMarkedCases(writer, CDocSettings(), cases), 0);
+        EXPECT_EQ(PrintMarkedCases(writer, CDocSettings(), ShippedBarTable(), cases), 0);
     }
     EXPECT_FALSE(QFile::exists(none));
 }

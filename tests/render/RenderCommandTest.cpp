@@ -23,7 +23,8 @@ namespace {
 
 class RenderCommand : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { ASSERT_TRUE(LoadBarTable(TARVO_BIN_DIR "/reinf.txt")); }
+    // The table beside tarvo-cli, which the command computes with.
+    const CBarTable m_bars = LoadBarTable(TARVO_BIN_DIR "/reinf.txt").table;
 
     std::string Path(const char* name) const { return m_scratch.File(name); }
 
@@ -55,7 +56,8 @@ TEST_F(RenderCommand, PngIsTheScreenViewOfTheChosenCase) {
     ASSERT_EQ(Cli({"png", file, "--case", "2", "-o", out}), 0);
     const QImage image(QString::fromStdString(out));
     ASSERT_FALSE(image.isNull());
-    EXPECT_EQ(image.convertToFormat(QImage::Format_RGB32), RenderScreenView(m_cases[1], 10, 96));
+    EXPECT_EQ(image.convertToFormat(QImage::Format_RGB32),
+              RenderScreenView(m_cases[1], m_bars, 10, 96));
 
     const std::string large = Path("large.png");
     ASSERT_EQ(Cli({"png", "--dpi", "192", "--output", large}), 0);

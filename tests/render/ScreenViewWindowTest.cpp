@@ -3,6 +3,7 @@
 // that device are not laid out. Every window must show exactly the pixels of the same part of
 // the whole sheet: lines cut by the window's edges, the upward labels of the wall figure and
 // the bearing-pressure figure included.
+#include "ShippedBarTable.h"
 #include "model/BarTable.h"
 #include "model/RTData.h"
 #include "model/Units.h"
@@ -20,12 +21,11 @@ QImage WindowOnSheet(CRTData& c, const QRect& window) {
     image.fill(Qt::white);
     QPainter painter(&image);
     painter.translate(-window.topLeft());
-    DrawScreenView(painter, 96, 96, c, 11);
+    DrawScreenView(painter, 96, 96, c, ShippedBarTable(), 11);
     return image;
 }
 
 TEST(ScreenViewWindow, EveryWindowShowsThePixelsOfTheWholeSheet) {
-    ASSERT_TRUE(LoadBarTable(TARVO_TEST_DATA "/../res/reinf.txt"));
     CRTData plain;
     CRTData sloped; // figure labels of a sloped backfill and a front surcharge
     sloped.m_alpha = DegToRad(15);
@@ -41,7 +41,7 @@ TEST(ScreenViewWindow, EveryWindowShowsThePixelsOfTheWholeSheet) {
         {993, 2493, 7, 7},
     };
     for (CRTData* c : {&plain, &sloped}) {
-        const QImage whole = RenderScreenView(*c, 11, 96);
+        const QImage whole = RenderScreenView(*c, ShippedBarTable(), 11, 96);
         for (const QRect& window : windows) {
             SCOPED_TRACE(testing::Message() << window.x() << "," << window.y() << " "
                                             << window.width() << "x" << window.height());

@@ -4,9 +4,12 @@
 // when the numbers give nothing to draw.
 #include "NamedWalls.h"
 #include "RecordingSurface.h"
+#include "ShippedBarTable.h"
+#include "calc/Calculate.h"
 #include "calc/DesignResult.h"
 #include "model/RTData.h"
 #include "model/Units.h"
+#include "sheet/Sheet.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -33,16 +36,16 @@ constexpr int kA = 20;
 constexpr int kBoxW = 307;
 constexpr int kBoxH = 293;
 
-void DrawWall(CRTData& c, CRecordingSurface& s, int left = 0, int top = 0) {
-    c.DrawWallFigure(&s, kHF, kA, left, top, left + kBoxW, top + kBoxH);
+void DrawWall(const CRTData& c, CRecordingSurface& s, int left = 0, int top = 0) {
+    DrawWallFigure(s, c, kHF, kA, left, top, left + kBoxW, top + kBoxH);
 }
 
-void DrawPressure(CRTData& c, CRecordingSurface& s, const CBearingPressure& p) {
-    c.DrawPressureFigure(&s, kHF, kA, 0, 0, kBoxW, kBoxH, p);
+void DrawPressure(const CRTData& c, CRecordingSurface& s, const CBearingPressure& p) {
+    DrawPressureFigure(s, c, p, kHF, kA, 0, 0, kBoxW, kBoxH);
 }
 
 // A pressure line p(x) = qL - (qL / Xn) x from the toe end of the wall c.
-void DrawPressure(CRTData& c, CRecordingSurface& s, double qL, double Xn) {
+void DrawPressure(const CRTData& c, CRecordingSurface& s, double qL, double Xn) {
     CBearingPressure p;
     p.branch = BearingBranch::ToeSide;
     p.B = c.m_L1 + c.m_T2 + c.m_L2;
@@ -52,10 +55,8 @@ void DrawPressure(CRTData& c, CRecordingSurface& s, double qL, double Xn) {
     DrawPressure(c, s, p);
 }
 
-CDesignResult Calculated(CRTData& c) {
-    CDesignResult r;
-    c.Calculate(r);
-    return r;
+CDesignResult Calculated(const CRTData& c) {
+    return Calculate(c, ShippedBarTable());
 }
 
 // Every font and brush selected back and deleted, alignment back at 0, nothing misused.

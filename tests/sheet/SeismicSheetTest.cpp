@@ -3,8 +3,11 @@
 // that cannot be made.
 #include "NamedWalls.h"
 #include "RecordingSurface.h"
+#include "ShippedBarTable.h"
+#include "calc/Calculate.h"
 #include "model/BarTable.h"
 #include "model/RTData.h"
+#include "sheet/Sheet.h"
 
 #include <gtest/gtest.h>
 
@@ -13,11 +16,9 @@
 
 namespace {
 
-std::vector<std::wstring> SheetLines(CRTData c) {
-    c.m_strSheet = std::wstring();
-    c.DrawSheet(nullptr, 0, 0, 0, 0);
+std::vector<std::wstring> SheetLines(const CRTData& c, const CBarTable& bars = ShippedBarTable()) {
     std::vector<std::wstring> lines;
-    const std::wstring& text = c.m_strSheet;
+    const std::wstring text = SheetText(c, Calculate(c, bars));
     size_t start = 0;
     for (size_t end; (end = text.find(L"\r\n", start)) != std::wstring::npos; start = end + 2)
         lines.push_back(text.substr(start, end - start));
@@ -54,8 +55,17 @@ int Count(const std::vector<std::wstring>& lines, const std::wstring& word) {
 
 class SeismicSheetTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { ASSERT_TRUE(LoadBarTable(TARVO_TEST_DATA "/../res/reinf.txt")); }
-    void TearDown() override { ASSERT_TRUE(LoadBarTable(TARVO_TEST_DATA "/../res/reinf.txt")); }
+    // The table of the test, the shipped one unless the test loads its own.
+    CBarTable table = ShippedBarTable();
+
+    void Draw(ISheetSurface& surface, const CRTData& c, int fh, int x0, int y0, SheetPart part) {
+        DrawSheet(surface, c, Calculate(c, table), fh, x0, y0, part);
+    }
+    void Use(std::istream& in) {
+        BarTableLoad load = LoadBarTable(in);
+        ASSERT_TRUE(load);
+        table = load.table;
+    }
 };
 
 // Both levels of the 3.5 m wall: the sheet up to section 6) and its summary is the sheet
@@ -128,13 +138,13 @@ TEST_F(SeismicSheetTest, ChecksThatCannotBeMadeSayWhyAndFail) {
     EXPECT_EQ(Count(lines, L"OK"), 0);
     EXPECT_GT(Count(lines, L"NG"), 15);
 
-    std::istringstream table("BarGrade  area,dia,long,short,perimeter,mass,yield\n"
-                             "D16 SD295 199,159,195,0,50,1560,295\n"
-                             "D19 SD345 287,191,215,345,60,2250,345\n");
-    ASSERT_TRUE(LoadBarTable(table));
-    CRTData bars = Wall35();
-    bars.m_kh1 = 0.2;
-    const std::vector<std::wstring> moderate = Section7(SheetLines(bars));
+    std::istringstream bars("BarGrade  area,dia,long,short,perimeter,mass,yield\n"
+                            "D16 SD295 199,159,195,0,50,1560,295\n"
+                            "D19 SD345 287,191,215,345,60,2250,345\n");
+    Use(bars);
+    CRTData c = Wall35();
+    c.m_kh1 = 0.2;
+    const std::vector<std::wstring> moderate = Section7(SheetLines(c, table));
     const std::wstring note =
         L"　　　　　　　　鉄筋表の値が 0 か長期許容応力度未満のため、この部材は NG とする";
     EXPECT_EQ(Count(moderate, note), 2); // toe and heel, not the stem
@@ -155,7 +165,7 @@ TEST_F(SeismicSheetTest, ThirdPageCarriesTheSectionEvenAfterAnOverturningStop) {
     EXPECT_TRUE(Section7(text).empty());
 
     CRecordingSurface page3(600, 600);
-    c.DrawSheet(&page3, 92, 189, 118, 3);
+    Draw(page3, c, 92, 189, 118, SheetPart::SeismicPage);
     const std::vector<RecordedOp> ops = page3.OpsOfKind(RecordedOp::TEXT);
     ASSERT_FALSE(ops.empty());
     EXPECT_EQ(ops.front().text, kHead);
@@ -163,11 +173,11 @@ TEST_F(SeismicSheetTest, ThirdPageCarriesTheSectionEvenAfterAnOverturningStop) {
     EXPECT_EQ(ops.front().points.front().y, 118);
     EXPECT_EQ(ops.back().text.rfind(L"　　判定", 0), 0u);
     EXPECT_TRUE(page3.Restored());
-    for (int selector : {1, 2}) {
+    for (SheetPart part : {SheetPart::FirstPage, SheetPart::SecondPage}) {
         CRecordingSurface s(600, 600);
-        c.DrawSheet(&s, 92, 189, 118, selector);
+        Draw(s, c, 92, 189, 118, part);
         for (const RecordedOp& op : s.OpsOfKind(RecordedOp::TEXT))
-            EXPECT_NE(op.text, kHead) << selector;
+            EXPECT_NE(op.text, kHead) << static_cast<int>(part);
     }
 }
 
@@ -182,7 +192,7 @@ TEST_F(SeismicSheetTest, ThirdPageFitsBothLevelsOnOneSheet) {
     // A4 at 600 pixels per inch, 15 mm margins: the sheet starts at 352 and the frame ends at
     // 7016 - 120 - 354 = 6542.
     const int fh = 92, top = 352, bottom = 6542;
-    c.DrawSheet(&page, fh, 423, top, 3);
+    Draw(page, c, fh, 423, top, SheetPart::SeismicPage);
     const std::vector<RecordedOp> ops = page.OpsOfKind(RecordedOp::TEXT);
     ASSERT_GT(ops.size(), 40u);
     EXPECT_LE(ops.back().points.front().y + fh, bottom);
@@ -206,7 +216,7 @@ TEST_F(SeismicSheetTest, ThirdPageFitsBothLevelsOnOneSheet) {
     // Without an entered friction angle the page holds the note alone.
     c.m_bPhiInput = 0;
     CRecordingSurface note(600, 600);
-    c.DrawSheet(&note, fh, 423, top, 3);
+    Draw(note, c, fh, 423, top, SheetPart::SeismicPage);
     const std::vector<RecordedOp> noteOps = note.OpsOfKind(RecordedOp::TEXT);
     ASSERT_EQ(noteOps.size(), 2u);
     EXPECT_EQ(noteOps[1].text, L"地震時の検討は内部摩擦角(φ)を入力した場合に行います。");
@@ -215,15 +225,15 @@ TEST_F(SeismicSheetTest, ThirdPageFitsBothLevelsOnOneSheet) {
 // A bar that the table gives no usable seismic stress is NG beside its stress on the printed
 // page, and so are its member's checks of that level.
 TEST_F(SeismicSheetTest, ThirdPageMarksABarWithoutAUsableStress) {
-    std::istringstream table("BarGrade  area,dia,long,short,perimeter,mass,yield\n"
-                             "D16 SD295 199,159,195,0,50,1560,295\n"
-                             "D19 SD345 287,191,215,345,60,2250,345\n");
-    ASSERT_TRUE(LoadBarTable(table));
+    std::istringstream bars("BarGrade  area,dia,long,short,perimeter,mass,yield\n"
+                            "D16 SD295 199,159,195,0,50,1560,295\n"
+                            "D19 SD345 287,191,215,345,60,2250,345\n");
+    Use(bars);
     CRTData c = Wall35();
     c.m_kh1 = 0.2;
     c.m_kh2 = 0.25;
     CRecordingSurface page(600, 600);
-    c.DrawSheet(&page, 92, 423, 352, 3);
+    Draw(page, c, 92, 423, 352, SheetPart::SeismicPage);
     std::vector<std::wstring> heads;
     for (const RecordedOp& op : page.OpsOfKind(RecordedOp::TEXT)) {
         if (op.text.find(L"ft（短期許容応力度，降伏点）") != std::wstring::npos)
@@ -239,7 +249,7 @@ TEST_F(SeismicSheetTest, OnScreenTheSectionFollowsTheFigureOfTheSummary) {
     CRTData c = Wall35();
     c.m_kh1 = 0.2;
     CRecordingSurface s(96, 96);
-    c.DrawSheet(&s, 15, 30, 0, 0);
+    Draw(s, c, 15, 30, 0, SheetPart::Whole);
     int figureBottom = 0;
     for (RecordedOp::Kind kind : {RecordedOp::LINE, RecordedOp::POLYGON}) {
         for (const RecordedOp& op : s.OpsOfKind(kind)) {

@@ -1,6 +1,9 @@
 #include "SheetFingerprint.h"
 
 #include "RecordingSurface.h"
+#include "ShippedBarTable.h"
+#include "calc/Calculate.h"
+#include "sheet/Sheet.h"
 
 #include <cstdio>
 
@@ -26,9 +29,10 @@ private:
     std::uint64_t m_h = 0xcbf29ce484222325ULL;
 };
 
-std::uint64_t Drawn(CRTData c, int dpi, int fh, int x0, int y0, int selector) {
+std::uint64_t Drawn(const CRTData& c, const CDesignResult& r, int dpi, int fh, int x0, int y0,
+                    SheetPart part) {
     CRecordingSurface s(dpi, dpi);
-    c.DrawSheet(&s, fh, x0, y0, selector);
+    DrawSheet(s, c, r, fh, x0, y0, part);
     Hash h;
     for (const RecordedOp& op : s.Ops()) {
         h.Add(op.kind);
@@ -54,15 +58,13 @@ std::uint64_t Drawn(CRTData c, int dpi, int fh, int x0, int y0, int selector) {
 
 SheetFingerprint FingerprintOf(const CRTData& c) {
     SheetFingerprint f;
-    CRTData text = c;
-    text.m_strSheet = std::wstring();
-    text.DrawSheet(nullptr, 0, 0, 0, 0);
+    const CDesignResult r = Calculate(c, ShippedBarTable());
     Hash h;
-    h.Add(text.m_strSheet);
+    h.Add(SheetText(c, r));
     f.text = h.Value();
-    f.screen = Drawn(c, 96, 15, 30, 0, 0);
-    f.page1 = Drawn(c, 600, 83, 200, 300, 1);
-    f.page2 = Drawn(c, 600, 83, 200, 300, 2);
+    f.screen = Drawn(c, r, 96, 15, 30, 0, SheetPart::Whole);
+    f.page1 = Drawn(c, r, 600, 83, 200, 300, SheetPart::FirstPage);
+    f.page2 = Drawn(c, r, 600, 83, 200, 300, SheetPart::SecondPage);
     return f;
 }
 

@@ -1,6 +1,7 @@
 // The figures as the sheet places them: label font height and line pitch from the sheet's
 // font height, the figure boxes below the title and above the pressure caption, the release
 // of every font and brush, and sheets of cases whose numbers give no figure.
+#include "CaseSheet.h"
 #include "RecordingSurface.h"
 #include "model/RTData.h"
 
@@ -36,7 +37,7 @@ TEST(SheetLayout, LinePitchAndLabelHeightFollowTheFontHeight) {
         SCOPED_TRACE(row.fh);
         CRTData c;
         CRecordingSurface s;
-        c.DrawSheet(&s, row.fh, 30, 0, 0);
+        DrawCase(s, c, row.fh, 30, 0, SheetPart::Whole);
 
         // The data block starts LP + U below the title and steps by LP.
         const RecordedOp concrete = FirstTextWith(s, L"コンクリート");
@@ -87,11 +88,11 @@ TEST(SheetLayout, SheetWithoutFiguresFromNaNOrInfiniteInput) {
     };
     for (size_t i = 0; i < std::size(changes); ++i) {
         SCOPED_TRACE(i);
-        for (int selector : {0, 1, 2}) {
+        for (SheetPart part : {SheetPart::Whole, SheetPart::FirstPage, SheetPart::SecondPage}) {
             CRTData c;
             changes[i](c);
             CRecordingSurface s;
-            c.DrawSheet(&s, 15, 30, 0, selector);
+            DrawCase(s, c, 15, 30, 0, part);
             EXPECT_FALSE(s.OpsOfKind(RecordedOp::TEXT).empty());
             EXPECT_TRUE(s.OpsOfKind(RecordedOp::POLYGON).empty());
             EXPECT_TRUE(s.OpsOfKind(RecordedOp::LINE).empty());

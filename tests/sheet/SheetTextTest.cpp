@@ -1,11 +1,11 @@
 // The calculation sheet: its clipboard text compared byte for byte with reviewed sheets, the
 // line mechanism of the text form, the formatting of the sheet's fields, and the placement of
-// the same lines, fonts and figure boxes on a drawing surface for the three page selectors.
+// the same lines, fonts and figure boxes on a drawing surface for the sheet and its pages.
+#include "CaseSheet.h"
 #include "GoldenCases.h"
 #include "NamedWalls.h"
 #include "RecordingSurface.h"
 #include "calc/DesignResult.h"
-#include "model/BarTable.h"
 #include "model/RTData.h"
 #include "model/Units.h"
 #include "sheet/SheetFormat.h"
@@ -50,12 +50,6 @@ std::string ReadFile(const std::string& path) {
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-std::wstring SheetText(CRTData c) {
-    c.m_strSheet = std::wstring();
-    c.DrawSheet(nullptr, 0, 0, 0, 0);
-    return c.m_strSheet;
-}
-
 std::vector<std::wstring> SplitLines(const std::wstring& text) {
     std::vector<std::wstring> lines;
     size_t start = 0;
@@ -66,14 +60,13 @@ std::vector<std::wstring> SplitLines(const std::wstring& text) {
 
 class SheetTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { ASSERT_TRUE(LoadBarTable(TARVO_TEST_DATA "/../res/reinf.txt")); }
 };
 
 TEST_F(SheetTest, ClipboardTextMatchesReviewedSheets) {
     for (const GoldenCase& g : kGoldenCases) {
         SCOPED_TRACE(g.file);
         const CRTData c = g.wall;
-        const std::string actual = Utf8(SheetText(c));
+        const std::string actual = Utf8(SheetTextOf(c));
         const std::string expected =
             ReadFile(std::string(TARVO_TEST_DATA "/golden/") + g.file + ".txt");
         if (actual != expected) {
@@ -88,7 +81,7 @@ TEST_F(SheetTest, EveryLineEndsInCrLfAndNoLineIsEmpty) {
     for (const GoldenCase& g : kGoldenCases) {
         SCOPED_TRACE(g.file);
         const CRTData c = g.wall;
-        const std::wstring text = SheetText(c);
+        const std::wstring text = SheetTextOf(c);
         ASSERT_GE(text.size(), 2u);
         EXPECT_EQ(text.substr(text.size() - 2), L"\r\n");
         for (size_t i = 0; i < text.size(); ++i) {
@@ -104,11 +97,9 @@ TEST_F(SheetTest, EveryLineEndsInCrLfAndNoLineIsEmpty) {
     }
 }
 
-// The second printed page of a case as text (selector 2).
-std::vector<std::wstring> SecondPageLines(CRTData c) {
-    c.m_strSheet = std::wstring();
-    c.DrawSheet(nullptr, 0, 0, 0, 2);
-    return SplitLines(c.m_strSheet);
+// The second printed page of a case as text.
+std::vector<std::wstring> SecondPageLines(const CRTData& c) {
+    return SplitLines(SheetTextOf(c, SheetPart::SecondPage));
 }
 
 bool HasLine(const std::vector<std::wstring>& lines, const std::wstring& line) {
@@ -124,15 +115,14 @@ TEST_F(SheetTest, HeelSideSlabRowsShowTheTriangleTheSlabCarries) {
     const wchar_t* const triangleShear = L"　　せん断力　　Q  ＝%6.2f×%6.3f／2";
 
     const CRTData underStem = HeelSideUnderStemWall();
-    std::vector<std::wstring> lines = SplitLines(SheetText(underStem));
+    std::vector<std::wstring> lines = SplitLines(SheetTextOf(underStem));
     EXPECT_TRUE(HasLine(lines, FormatSheetLine(triangleMoment, 0.0, 0.0, 0.3, 0.0)));
     EXPECT_TRUE(HasLine(lines, FormatSheetLine(triangleShear, 0.0, 0.0)));
 
     CRTData insideHeel;
     insideHeel.m_L2 = 1.5;
     insideHeel.m_M = -60;
-    CDesignResult r;
-    CRTData(insideHeel).Calculate(r);
+    const CDesignResult r = Calculate(insideHeel, ShippedBarTable());
     ASSERT_TRUE(r.bearing.HeelSide());
     lines = SecondPageLines(insideHeel);
     const double Xn = r.bearing.Xn, qR0 = r.bearing.qR0;
@@ -145,11 +135,10 @@ TEST_F(SheetTest, HeelSideSlabRowsShowTheTriangleTheSlabCarries) {
 TEST_F(SheetTest, ResultantOnTheThirdPointPrintsTheMiddleThirdRows) {
     CRTData c;
     c.m_M = 9.4640833333333632;
-    CDesignResult r;
-    CRTData(c).Calculate(r);
+    const CDesignResult r = Calculate(c, ShippedBarTable());
     ASSERT_EQ(r.bearing.eB, 1.0 / 6.0);
     ASSERT_FALSE(r.overturnFailure);
-    const std::vector<std::wstring> lines = SplitLines(SheetText(c));
+    const std::vector<std::wstring> lines = SplitLines(SheetTextOf(c));
     auto starts = [&](const std::wstring& prefix) {
         return std::any_of(lines.begin(), lines.end(), [&](const std::wstring& line) {
             return line.compare(0, prefix.size(), prefix) == 0;
@@ -192,7 +181,7 @@ TEST_F(SheetTest, OnlyOneMeansPhiEntered) {
     CRTData two, zero;
     two.m_bPhiInput = 2;
     zero.m_bPhiInput = 0;
-    EXPECT_TRUE(SheetText(two) == SheetText(zero));
+    EXPECT_TRUE(SheetTextOf(two) == SheetTextOf(zero));
 }
 
 // A provided steel ratio exactly equal to the balanced ratio (a cover chosen for it) is OK, with
@@ -200,52 +189,53 @@ TEST_F(SheetTest, OnlyOneMeansPhiEntered) {
 TEST_F(SheetTest, SteelRatioEqualToTheBalancedRatio) {
     CRTData c;
     c.m_dtWall = 0.17120408163265305;
-    CDesignResult r;
-    CRTData(c).Calculate(r);
+    const CDesignResult r = Calculate(c, ShippedBarTable());
     ASSERT_EQ(r.wall.pt, r.wall.Ptb);
     const std::wstring expected = FormatSheetLine(
         L"　  　　　　　　   ＝%6.4f [n ＝ %2.0f，γ ＝ %2.1f ]       %2s  pt ＝%8.4f       %2s",
         r.wall.Ptb, 15.0, 0.0, L"＜", r.wall.pt, L"OK");
-    EXPECT_TRUE(HasLine(SplitLines(SheetText(c)), expected));
+    EXPECT_TRUE(HasLine(SplitLines(SheetTextOf(c)), expected));
 }
 
 // A wall that overturns has its resultant off the base: the summary of the second page judges
 // its bearing NG although the linear formulas give a pressure below fe.
 TEST_F(SheetTest, OverturningWallsBearingIsNgOnTheSecondPage) {
     const CRTData c = OverturningWall();
-    CDesignResult r;
-    CRTData(c).Calculate(r);
+    const CDesignResult r = Calculate(c, ShippedBarTable());
     ASSERT_LE(r.bearing.qmax, c.m_fe);
     const std::wstring expected = FormatSheetLine(L"接地圧の検討 接地圧　：%6.1f %s%4.0f %s",
                                                   r.bearing.qmax, L"＞", c.m_fe, L"NG");
     EXPECT_TRUE(HasLine(SecondPageLines(c), expected));
 }
 
-TEST_F(SheetTest, TextIsAppendedToWhatTheBufferHolds) {
+// The text is built anew from the case each time: nothing of an earlier sheet remains in it.
+TEST_F(SheetTest, TextIsTheSameEachTimeItIsBuilt) {
     CRTData c;
-    const std::wstring once = SheetText(c);
-    c.m_strSheet = std::wstring(L"前の内容\r\n");
-    c.DrawSheet(nullptr, 0, 0, 0, 0);
-    c.DrawSheet(nullptr, 0, 0, 0, 0);
-    EXPECT_TRUE(c.m_strSheet == L"前の内容\r\n" + once + once);
+    const std::wstring once = SheetTextOf(c);
+    const CDesignResult r = Calculate(c, ShippedBarTable());
+    EXPECT_TRUE(SheetText(c, r) + SheetText(c, r) == once + once);
 }
 
 TEST_F(SheetTest, TitleIsPrintedAsItStandsEvenWithPercentSigns) {
     CRTData c;
     c.m_strTitle = L"擁壁 %s %d 100%";
-    EXPECT_TRUE(SplitLines(SheetText(c)).front() == c.m_strTitle);
+    EXPECT_TRUE(SplitLines(SheetTextOf(c)).front() == c.m_strTitle);
 }
 
-// The sheet computes the case anew on the case itself: stale derived inputs (KA and the wall
-// friction angle in the phi-entered mode) are refreshed before anything is printed.
-TEST_F(SheetTest, SheetRefreshesTheDerivedInputsBeforePrinting) {
+// The sheet prints the derived inputs of its calculation: stale ones in the case (KA and the
+// wall friction angle in the phi-entered mode) change nothing printed, and the case is left as
+// it was until a command takes the derived values into it.
+TEST_F(SheetTest, SheetPrintsTheDerivedInputsOfItsCalculation) {
     CRTData c;
     c.m_KA = 0.9;
     c.m_deltaW = 0.0;
-    c.DrawSheet(nullptr, 0, 0, 0, 0);
+    const CRTData before = c;
+    const CDesignResult r = Calculate(c, ShippedBarTable());
+    EXPECT_TRUE(SheetText(c, r) == SheetTextOf(CRTData()));
+    EXPECT_TRUE(c == before);
+    ApplyDerivedInputs(c, r);
     EXPECT_NEAR(c.m_KA, 1.0 / 3.0, 1e-12);
     EXPECT_NEAR(RadToDeg(c.m_deltaW), 20.0, 1e-9);
-    EXPECT_TRUE(c.m_strSheet == SheetText(CRTData()));
 }
 
 TEST(SheetFormatTest, FieldsFollowThePrintfConventionsInCharacters) {
@@ -406,8 +396,8 @@ protected:
         }
     }
 
-    static std::vector<DrawnLine> Draw(CRTData& c, CRecordingSurface& s, int selector) {
-        c.DrawSheet(&s, kFh, kX0, kY0, selector);
+    static std::vector<DrawnLine> Draw(const CRTData& c, CRecordingSurface& s, SheetPart part) {
+        DrawCase(s, c, kFh, kX0, kY0, part);
         return SheetLines(s);
     }
 };
@@ -415,34 +405,34 @@ protected:
 TEST_F(SheetSurfaceTest, WholeSheetPlacesTheTextLinesByTheLayoutRules) {
     CRTData c;
     CRecordingSurface s(kDpiX, kDpiY);
-    const std::vector<DrawnLine> lines = Draw(c, s, 0);
+    const std::vector<DrawnLine> lines = Draw(c, s, SheetPart::Whole);
 
     std::vector<Column> columns = FirstHalf();
     for (const Column& column : SecondHalf(FirstHalfEnd() + kLP + kFh))
         columns.push_back(column);
     ExpectPositions(lines, Positions(columns));
 
-    // The same lines in the same order as the clipboard text, and nothing in the text buffer.
-    const std::vector<std::wstring> text = SplitLines(SheetText(c));
+    // The same lines in the same order as the clipboard text, and the case left as it was.
+    const std::vector<std::wstring> text = SplitLines(SheetTextOf(c));
     ASSERT_EQ(lines.size(), text.size());
     for (size_t i = 0; i < text.size(); ++i)
         EXPECT_TRUE(lines[i].text == text[i]) << i;
-    EXPECT_TRUE(c.m_strSheet.empty());
+    EXPECT_TRUE(c == CRTData());
 
     ExpectFontsRestored(s);
 }
 
 TEST_F(SheetSurfaceTest, PrintedPagesSplitTheSheetAtSectionSix) {
     CRTData c;
-    const std::vector<std::wstring> text = SplitLines(SheetText(c));
+    const std::vector<std::wstring> text = SplitLines(SheetTextOf(c));
 
     CRecordingSurface first(kDpiX, kDpiY);
-    const std::vector<DrawnLine> page1 = Draw(c, first, 1);
+    const std::vector<DrawnLine> page1 = Draw(c, first, SheetPart::FirstPage);
     ExpectPositions(page1, Positions(FirstHalf()));
     ExpectFontsRestored(first);
 
     CRecordingSurface second(kDpiX, kDpiY);
-    const std::vector<DrawnLine> page2 = Draw(c, second, 2);
+    const std::vector<DrawnLine> page2 = Draw(c, second, SheetPart::SecondPage);
     ExpectPositions(page2, Positions(SecondHalf(kY0)));
     ExpectFontsRestored(second);
 
@@ -454,14 +444,14 @@ TEST_F(SheetSurfaceTest, PrintedPagesSplitTheSheetAtSectionSix) {
 TEST_F(SheetSurfaceTest, MissingHeelPressureRowKeepsItsPlace) {
     CRTData c = OutsideToeWall();
     CRecordingSurface s(kDpiX, kDpiY);
-    const std::vector<DrawnLine> lines = Draw(c, s, 0);
+    const std::vector<DrawnLine> lines = Draw(c, s, SheetPart::Whole);
     const std::vector<SurfacePoint> firstHalf = Positions(FirstHalf());
     // Everything up to the toe pressure row as in the default case; row 36 is missing.
     const size_t toeRow = firstHalf.size() - 2;
     ASSERT_GT(lines.size(), toeRow + 1);
     EXPECT_EQ(lines[toeRow].y, firstHalf[toeRow].y);
     EXPECT_EQ(lines[toeRow + 1].y, firstHalf.back().y + kLP + kFh);
-    EXPECT_TRUE(lines[toeRow + 1].text == SplitLines(SheetText(c))[toeRow + 1]);
+    EXPECT_TRUE(lines[toeRow + 1].text == SplitLines(SheetTextOf(c))[toeRow + 1]);
     ExpectFontsRestored(s);
 }
 
@@ -469,11 +459,11 @@ TEST_F(SheetSurfaceTest, MissingHeelPressureRowKeepsItsPlace) {
 // page is complete all the same. The font is released on every path.
 TEST_F(SheetSurfaceTest, OverturningStopEndsTheFirstHalfOnly) {
     CRTData c = OverturningWall();
-    const std::wstring stop = SplitLines(SheetText(c)).back();
-    for (int selector : {0, 1}) {
-        SCOPED_TRACE(selector);
+    const std::wstring stop = SplitLines(SheetTextOf(c)).back();
+    for (SheetPart part : {SheetPart::Whole, SheetPart::FirstPage}) {
+        SCOPED_TRACE(static_cast<int>(part));
         CRecordingSurface s(kDpiX, kDpiY);
-        const std::vector<DrawnLine> lines = Draw(c, s, selector);
+        const std::vector<DrawnLine> lines = Draw(c, s, part);
         ASSERT_FALSE(lines.empty());
         EXPECT_TRUE(lines.back().text == stop);
         const DrawnLine& sliding = lines[lines.size() - 2];
@@ -481,7 +471,7 @@ TEST_F(SheetSurfaceTest, OverturningStopEndsTheFirstHalfOnly) {
         ExpectFontsRestored(s);
     }
     CRecordingSurface s(kDpiX, kDpiY);
-    const std::vector<DrawnLine> page2 = Draw(c, s, 2);
+    const std::vector<DrawnLine> page2 = Draw(c, s, SheetPart::SecondPage);
     ExpectPositions(page2, Positions(SecondHalf(kY0)));
     ExpectFontsRestored(s);
 }
@@ -495,7 +485,7 @@ TEST_F(SheetSurfaceTest, SummaryFollowsTheLastPrintedBlock) {
         if (!heel)
             c.m_L2 = 0.0;
         CRecordingSurface s(kDpiX, kDpiY);
-        const std::vector<DrawnLine> lines = Draw(c, s, 2);
+        const std::vector<DrawnLine> lines = Draw(c, s, SheetPart::SecondPage);
         const int summaryRows = heel ? 6 : 5;
         const size_t caption = lines.size() - summaryRows - 1;
         const int yf = lines[caption - 1].y + (heel ? 0 : kLP);
@@ -519,7 +509,7 @@ TEST_F(SheetSurfaceTest, SummaryFollowsTheLastPrintedBlock) {
 TEST_F(SheetSurfaceTest, WallFigureIsDrawnIntoItsBoxBelowTheTitle) {
     CRTData c;
     CRecordingSurface s(kDpiX, kDpiY);
-    Draw(c, s, 1);
+    Draw(c, s, SheetPart::FirstPage);
     const std::vector<RecordedOp> polygons = s.OpsOfKind(RecordedOp::POLYGON);
     ASSERT_FALSE(polygons.empty());
     for (const RecordedOp& op : polygons) {
@@ -537,9 +527,9 @@ TEST_F(SheetSurfaceTest, WallFigureIsDrawnIntoItsBoxBelowTheTitle) {
 TEST_F(SheetSurfaceTest, AbsurdFontHeightKeepsPositionsInRange) {
     CRTData c;
     CRecordingSurface s(kDpiX, kDpiY);
-    c.DrawSheet(&s, INT_MAX, kX0, kY0, 0);
+    DrawCase(s, c, INT_MAX, kX0, kY0, SheetPart::Whole);
     const std::vector<DrawnLine> lines = SheetLines(s);
-    ASSERT_EQ(lines.size(), SplitLines(SheetText(c)).size());
+    ASSERT_EQ(lines.size(), SplitLines(SheetTextOf(c)).size());
     for (size_t i = 1; i < lines.size(); ++i) {
         if (lines[i].x == lines[i - 1].x) {
             EXPECT_GE(lines[i].y, lines[i - 1].y) << i;
@@ -550,10 +540,9 @@ TEST_F(SheetSurfaceTest, AbsurdFontHeightKeepsPositionsInRange) {
 }
 
 TEST_F(SheetSurfaceTest, OutputLineSetsAndRestoresAGivenAlignment) {
-    CRTData c;
     CRecordingSurface s;
-    c.OutputLine(&s, 5, 6, L"a", TA_RIGHT + TA_BOTTOM);
-    c.OutputLine(&s, 7, 8, L"b", 0);
+    OutputLine(s, 5, 6, L"a", TA_RIGHT + TA_BOTTOM);
+    OutputLine(s, 7, 8, L"b", 0);
     const std::vector<RecordedOp> texts = s.OpsOfKind(RecordedOp::TEXT);
     ASSERT_EQ(texts.size(), 2u);
     EXPECT_EQ(texts[0].align, 10u);
@@ -561,7 +550,6 @@ TEST_F(SheetSurfaceTest, OutputLineSetsAndRestoresAGivenAlignment) {
     EXPECT_EQ(texts[1].points[0].x, 7);
     EXPECT_EQ(texts[1].points[0].y, 8);
     EXPECT_TRUE(s.Restored());
-    EXPECT_TRUE(c.m_strSheet.empty());
 }
 
 } // namespace

@@ -5,8 +5,9 @@
 // the fingerprints taken before them.
 #include "GeneratedWalls.h"
 #include "SheetFingerprint.h"
+#include "ShippedBarTable.h"
+#include "calc/Calculate.h"
 #include "calc/DesignResult.h"
-#include "model/BarTable.h"
 #include "model/RTData.h"
 
 #include <gtest/gtest.h>
@@ -32,7 +33,6 @@ bool UsualShear(const CRTData& c, const CDesignResult& r) {
 }
 
 TEST(UnchangedSheets, WallsTheMendsDoNotConcernRenderAsBefore) {
-    ASSERT_TRUE(LoadBarTable(TARVO_TEST_DATA "/../res/reinf.txt"));
     std::vector<CRTData> walls = GeneratedWalls(600);
     walls.insert(walls.begin(), CRTData());
     const std::vector<std::string> stored = StoredFingerprints();
@@ -42,8 +42,7 @@ TEST(UnchangedSheets, WallsTheMendsDoNotConcernRenderAsBefore) {
     for (size_t i = 0; i < walls.size(); ++i) {
         SCOPED_TRACE("wall " + std::to_string(i));
         CRTData c = walls[i];
-        CDesignResult r;
-        c.Calculate(r);
+        const CDesignResult r = Calculate(c, ShippedBarTable());
         const CBearingPressure& p = r.bearing;
         const bool heel = p.HeelSide();
         const bool offBase = p.d <= 0 || p.d >= p.B;

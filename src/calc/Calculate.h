@@ -1,0 +1,16 @@
+// The design calculation of one wall case: derived inputs, earth pressure, weights and
+// stability, bearing pressure, the design of stem, toe slab and heel slab, the seismic checks
+// and the judged checks. A pure function of the case and the bar table: it touches nothing
+// else, so that any number of calculations may run at once.
+#pragma once
+
+#include "calc/DesignResult.h"
+#include "model/BarTable.h"
+#include "model/RTData.h"
+
+CDesignResult Calculate(const CRTData& c, const CBarTable& bars);
+
+// Writes the derived inputs of a result (delta, deltaW, thetaW and KA, each when the case's
+// option derives it) back into the case, as the detail settings dialog shows them. Called by
+// the commands that take a calculation's values into the document, never by a repaint.
+void ApplyDerivedInputs(CRTData& c, const CDesignResult& r);
