@@ -1,11 +1,14 @@
 #include "cli/CaseInput.h"
 
+#include "cli/Command.h"
 #include "cli/Console.h"
 #include "cli/CountArgument.h"
 #include "model/BarTable.h"
 #include "model/FileBytes.h"
 #include "model/ModuleFolder.h"
 #include "model/TextCodec.h"
+
+#include <algorithm>
 
 const CliOption kCaseOption = {"case", "N",
                                "N 番目のケース（1 から数える）。既定: ファイルの現在のケース",
@@ -47,23 +50,42 @@ bool LoadDocumentOrDefault(const CCommandLine& line, CaseDocument& document) {
     return true;
 }
 
-CRTData* SelectCase(const CCommandLine& line, CaseDocument& document) {
+CRTData* SelectCase(const CCommandLine& line, CaseDocument& document, const std::string& file) {
+    const std::string prefix = file.empty() ? std::string() : file + ": ";
     const int count = static_cast<int>(document.cases.size());
     if (count == 0) {
-        PrintError(kNoCaseMessage);
+        PrintError(prefix + kNoCaseMessage);
         return nullptr;
     }
     int index = document.settings.nCurrent;
     if (const std::optional<std::string> number = line.Value(kCaseOption.name)) {
         int n = 0;
         if (!ParsePositive(*number, n) || n > count) {
-            PrintError("--case " + *number + ": ケース番号は 1 から " + std::to_string(count) +
-                       " までです / the cases are numbered 1 to " + std::to_string(count));
+            PrintError(prefix + "--case " + *number + ": ケース番号は 1 から " +
+                       std::to_string(count) + " までです / the cases are numbered 1 to " +
+                       std::to_string(count));
             return nullptr;
         }
         index = n - 1;
     }
     return &document.cases[static_cast<std::size_t>(index)];
+}
+
+int ForEachDocument(const CCommandLine& line,
+                    const std::function<int(const std::string& file, CaseDocument& document)>& each) {
+    int worst = kExitOk;
+    for (const std::string& file : line.Operands()) {
+        CaseDocument document;
+        const int status = LoadCaseDocument(file, document) ? each(file, document) : kExitError;
+        worst = std::max(worst, status);
+        if (OutputFailed())
+            break;
+    }
+    return worst;
+}
+
+std::string FileHeading(const std::string& what, const char* lineEnd) {
+    return "==> " + what + " <==" + lineEnd;
 }
 
 void LoadBarTableFor(const CCommandLine& line) {

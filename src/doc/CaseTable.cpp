@@ -11,10 +11,25 @@ const wchar_t* VerdictText(bool ok) {
 namespace {
 
 const CTableColumn kOverallColumn = {"verdict", L"総合判定", CellKind::Verdict, false};
+} // namespace
 
-CTableRow BuildRow(int position, const CRTData& stored, const std::vector<CColumnGroup>& groups) {
+const std::vector<CTableColumn>& CaseTableColumns() {
+    static const std::vector<CTableColumn> columns = [] {
+        std::vector<CTableColumn> all;
+        for (const CColumnGroup& group : CaseTableGroups()) {
+            for (const CColumnDef& def : group.columns)
+                all.push_back(def.column);
+        }
+        all.push_back(kOverallColumn);
+        return all;
+    }();
+    return columns;
+}
+
+CTableRow BuildCaseTableRow(int position, const CRTData& stored) {
     CTableRow row;
     row.position = position;
+    row.cells.reserve(CaseTableColumns().size());
     // The calculation refreshes the derived fields (δ, δw, θw, KA) of the case, as the sheet's
     // does; the document's case is left as it is.
     CRTData calculated = stored;
@@ -28,7 +43,7 @@ CTableRow BuildRow(int position, const CRTData& stored, const std::vector<CColum
     // Every judgement the sheet prints counts, and so does the overturning stop, which ends
     // the sheet whatever the required safety factor.
     bool ok = !row.result.overturnFailure;
-    for (const CColumnGroup& group : groups) {
+    for (const CColumnGroup& group : CaseTableGroups()) {
         for (const CColumnDef& def : group.columns) {
             CTableCell cell = def.cell(values);
             if (def.column.kind == CellKind::Verdict && !cell.empty)
@@ -45,17 +60,10 @@ CTableRow BuildRow(int position, const CRTData& stored, const std::vector<CColum
     return row;
 }
 
-} // namespace
-
 CCaseTable BuildCaseTable(const std::vector<CRTData>& cases) {
-    const std::vector<CColumnGroup>& groups = CaseTableGroups();
     CCaseTable table;
-    for (const CColumnGroup& group : groups) {
-        for (const CColumnDef& def : group.columns)
-            table.columns.push_back(def.column);
-    }
-    table.columns.push_back(kOverallColumn);
+    table.columns = CaseTableColumns();
     for (std::size_t i = 0; i < cases.size(); ++i)
-        table.rows.push_back(BuildRow(static_cast<int>(i) + 1, cases[i], groups));
+        table.rows.push_back(BuildCaseTableRow(static_cast<int>(i) + 1, cases[i]));
     return table;
 }

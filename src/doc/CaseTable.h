@@ -43,6 +43,14 @@ struct CCaseTable {
     std::vector<CTableRow> rows;
 };
 
+// The columns of the table, the overall verdict last.
+const std::vector<CTableColumn>& CaseTableColumns();
+
+// Calculates one case (on a copy: the document is not touched) and makes its row; position is
+// its place in the list, 1 for the first. A table of any length is written row by row from
+// this, holding one row at a time.
+CTableRow BuildCaseTableRow(int position, const CRTData& stored);
+
 // Calculates every case (on a copy: the document is not touched) and builds the table.
 CCaseTable BuildCaseTable(const std::vector<CRTData>& cases);
 

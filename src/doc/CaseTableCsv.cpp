@@ -2,23 +2,6 @@
 
 #include "model/TextCodec.h"
 
-std::wstring SingleLineText(std::wstring text) {
-    for (wchar_t& ch : text) {
-        if (ch == L'\t' || ch == L'\r' || ch == L'\n')
-            ch = L' ';
-    }
-    return text;
-}
-
-CTableSelection WholeTable(const CCaseTable& table) {
-    CTableSelection selection;
-    for (std::size_t i = 0; i < table.columns.size(); ++i)
-        selection.columns.push_back(static_cast<int>(i));
-    for (std::size_t i = 0; i < table.rows.size(); ++i)
-        selection.rows.push_back(static_cast<int>(i));
-    return selection;
-}
-
 namespace {
 
 std::wstring CsvField(const std::wstring& text) {
@@ -33,37 +16,71 @@ std::wstring CsvField(const std::wstring& text) {
     return quoted + L"\"";
 }
 
-// The heading row and the rows of the selection, each field passed through field.
-template <typename FieldFn>
-std::wstring Delimited(const CCaseTable& table, const CTableSelection& selection, wchar_t delimiter,
-                       FieldFn field) {
+// One line of the columns, each text passed through field, ending in CR LF.
+template <typename TextFn, typename FieldFn>
+std::wstring DelimitedLine(const std::vector<int>& columns, wchar_t delimiter, TextFn textOf,
+                           FieldFn field) {
     std::wstring out;
-    auto line = [&](auto textOf) {
-        bool first = true;
-        for (int column : selection.columns) {
-            if (!first)
-                out += delimiter;
-            first = false;
-            out += field(textOf(column));
-        }
-        out += L"\r\n";
-    };
-    line([&](int column) { return table.columns[column].header; });
-    for (int row : selection.rows) {
-        const CTableRow& r = table.rows[row];
-        line([&](int column) {
-            return r.cells[column].empty ? std::wstring() : r.cells[column].text;
-        });
+    bool first = true;
+    for (int column : columns) {
+        if (!first)
+            out += delimiter;
+        first = false;
+        out += field(textOf(column));
     }
-    return out;
+    return out + L"\r\n";
 }
+
+template <typename FieldFn>
+std::wstring HeadingLine(const std::vector<CTableColumn>& columns,
+                         const std::vector<int>& selected, wchar_t delimiter, FieldFn field) {
+    return DelimitedLine(
+        selected, delimiter, [&](int column) { return columns[column].header; }, field);
+}
+
+template <typename FieldFn>
+std::wstring RowLine(const CTableRow& row, const std::vector<int>& selected, wchar_t delimiter,
+                     FieldFn field) {
+    return DelimitedLine(
+        selected, delimiter,
+        [&](int column) {
+            const CTableCell& cell = row.cells[column];
+            return cell.empty ? std::wstring() : cell.text;
+        },
+        field);
+}
+
+class CCsvFormat : public CTableFormat {
+public:
+    explicit CCsvFormat(std::vector<CTableColumn> columns) : m_columns(std::move(columns)) {
+        for (std::size_t i = 0; i < m_columns.size(); ++i)
+            m_all.push_back(static_cast<int>(i));
+    }
+    std::string Heading() override {
+        return "\xEF\xBB\xBF" + EncodeUtf8(HeadingLine(m_columns, m_all, L',', CsvField));
+    }
+    std::string Row(const CTableRow& row) override {
+        return EncodeUtf8(RowLine(row, m_all, L',', CsvField));
+    }
+
+private:
+    std::vector<CTableColumn> m_columns;
+    std::vector<int> m_all;
+};
 
 } // namespace
 
+std::unique_ptr<CTableFormat> CsvFormat(std::vector<CTableColumn> columns) {
+    return std::make_unique<CCsvFormat>(std::move(columns));
+}
+
 std::string CaseTableCsv(const CCaseTable& table) {
-    return "\xEF\xBB\xBF" + EncodeUtf8(Delimited(table, WholeTable(table), L',', CsvField));
+    return WriteTable(*CsvFormat(table.columns), table);
 }
 
 std::wstring CaseTableTabText(const CCaseTable& table, const CTableSelection& selection) {
-    return Delimited(table, selection, L'\t', SingleLineText);
+    std::wstring out = HeadingLine(table.columns, selection.columns, L'\t', SingleLineText);
+    for (int row : selection.rows)
+        out += RowLine(table.rows[row], selection.columns, L'\t', SingleLineText);
+    return out;
 }

@@ -296,7 +296,7 @@ TEST_F(Cli, BadCommandLinesGiveTheUsageAndStatus2) {
         {"sheet", "--font", "12"},
         {"sheet", "--case"},
         {"check"},
-        {"check", "a.tarvo", "b.tarvo"},
+        {"resave", "a.tarvo", "b.tarvo", "c.tarvo"},
         {"resave", "a.tarvo"},
         {"check", "--case", "1", "a.tarvo"},
     };
@@ -391,10 +391,10 @@ TEST_F(Cli, CommandLineForms) {
         {{"sheet", "-xyz"}, 2, "", "不明なオプションです / unknown option: -xyz" + usage},
         {{"sheet", "-ofile"}, 2, "", "不明なオプションです / unknown option: -ofile" + usage},
         {{"sheet", "--font=12"}, 2, "", "不明なオプションです / unknown option: --font=12" + usage},
-        {{"check", file, "-"},
+        {{"resave", file, "-", "x"},
          2,
          "",
-         "引数の数が違います / wrong number of arguments for check" + usage},
+         "引数の数が違います / wrong number of arguments for resave" + usage},
         {{}, 2, "", "tarvo-cli: コマンドがありません / no command given" + usage},
         {{"print"}, 2, "", "tarvo-cli: 不明なコマンドです / unknown command: print" + usage},
     };
