@@ -67,16 +67,17 @@ template <typename RowFn>
 void ForEachRow(const std::vector<NamedDocument>& documents, const CTableOutput& output,
                 RowFn each) {
     const bool several = documents.size() > 1;
+    CCaseTableRowMaker maker;
+    CTableRow row;
     for (const NamedDocument& named : documents) {
         const std::vector<CRTData>& cases = named.document.cases;
+        if (several) {
+            row.cells.resize(1);
+            row.cells[0].empty = false;
+            row.cells[0].text = DecodeUtf8(named.file);
+        }
         for (std::size_t i = 0; i < cases.size() && !output.Broken(); ++i) {
-            CTableRow row = BuildCaseTableRow(static_cast<int>(i) + 1, cases[i]);
-            if (several) {
-                CTableCell file;
-                file.empty = false;
-                file.text = DecodeUtf8(named.file);
-                row.cells.insert(row.cells.begin(), std::move(file));
-            }
+            maker.Make(static_cast<int>(i) + 1, cases[i], row, several ? 1 : 0);
             each(row);
         }
     }

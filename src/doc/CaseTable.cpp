@@ -26,44 +26,55 @@ const std::vector<CTableColumn>& CaseTableColumns() {
     return columns;
 }
 
-CTableRow BuildCaseTableRow(int position, const CRTData& stored) {
-    CTableRow row;
+void CCaseTableRowMaker::Make(int position, const CRTData& stored, CTableRow& row,
+                              std::size_t first) {
     row.position = position;
-    row.cells.reserve(CaseTableColumns().size());
+    row.cells.resize(first + CaseTableColumns().size());
+    row.result = CDesignResult();
     // The calculation refreshes the derived fields (δ, δw, θw, KA) of the case, as the sheet's
     // does; the document's case is left as it is.
-    CRTData calculated = stored;
-    calculated.Calculate(row.result);
-    CControlTexts panel;
-    FillPanel(panel, calculated);
-    CControlTexts options;
-    ShowOptionValues(ShownOptionValues(calculated), options);
-    const CCaseValues values{position, calculated, row.result, panel, options};
+    m_case = stored;
+    m_case.Calculate(row.result);
+    FillPanel(m_panel, m_case);
+    ShowOptionValues(ShownOptionValues(m_case), m_options);
+    const CCaseValues values{position, m_case, row.result, m_panel, m_options};
 
     // Every judgement the sheet prints counts, and so does the overturning stop, which ends
     // the sheet whatever the required safety factor.
     bool ok = !row.result.overturnFailure;
+    auto cell = row.cells.begin() + static_cast<std::ptrdiff_t>(first);
     for (const CColumnGroup& group : CaseTableGroups()) {
         for (const CColumnDef& def : group.columns) {
-            CTableCell cell = def.cell(values);
-            if (def.column.kind == CellKind::Verdict && !cell.empty)
-                ok = ok && cell.ok;
-            row.cells.push_back(std::move(cell));
+            cell->empty = true;
+            cell->text.clear();
+            cell->value = 0;
+            cell->ok = false;
+            def.cell(values, *cell);
+            if (def.column.kind == CellKind::Verdict && !cell->empty)
+                ok = ok && cell->ok;
+            ++cell;
         }
     }
     row.ok = ok;
-    CTableCell overall;
-    overall.empty = false;
-    overall.ok = ok;
-    overall.text = VerdictText(ok);
-    row.cells.push_back(overall);
+    cell->empty = false;
+    cell->ok = ok;
+    cell->value = 0;
+    cell->text = VerdictText(ok);
+}
+
+CTableRow BuildCaseTableRow(int position, const CRTData& stored) {
+    CCaseTableRowMaker maker;
+    CTableRow row;
+    maker.Make(position, stored, row);
     return row;
 }
 
 CCaseTable BuildCaseTable(const std::vector<CRTData>& cases) {
     CCaseTable table;
     table.columns = CaseTableColumns();
+    CCaseTableRowMaker maker;
+    table.rows.resize(cases.size());
     for (std::size_t i = 0; i < cases.size(); ++i)
-        table.rows.push_back(BuildCaseTableRow(static_cast<int>(i) + 1, cases[i]));
+        maker.Make(static_cast<int>(i) + 1, cases[i], table.rows[i]);
     return table;
 }

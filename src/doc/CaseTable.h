@@ -6,6 +6,7 @@
 #pragma once
 
 #include "calc/DesignResult.h"
+#include "doc/ControlTexts.h"
 #include "model/RTData.h"
 
 #include <string>
@@ -46,9 +47,24 @@ struct CCaseTable {
 // The columns of the table, the overall verdict last.
 const std::vector<CTableColumn>& CaseTableColumns();
 
-// Calculates one case (on a copy: the document is not touched) and makes its row; position is
-// its place in the list, 1 for the first. A table of any length is written row by row from
-// this, holding one row at a time.
+// Makes the rows of a table case after case, each into the same row: the row's cells, the case
+// calculated and the form texts it is shown with keep their room from one case to the next, so
+// that a table of any length is written row by row, holding one row, without allocating for
+// every cell.
+class CCaseTableRowMaker {
+public:
+    // Calculates the case (on a copy: the document is not touched) and fills the row; position
+    // is its place in the list, 1 for the first. The case's cells start at `first`: the cells
+    // before are the caller's (a column of its own in front of the table's).
+    void Make(int position, const CRTData& stored, CTableRow& row, std::size_t first = 0);
+
+private:
+    CRTData m_case;
+    CControlTexts m_panel;
+    CControlTexts m_options;
+};
+
+// One row made on its own.
 CTableRow BuildCaseTableRow(int position, const CRTData& stored);
 
 // Calculates every case (on a copy: the document is not touched) and builds the table.

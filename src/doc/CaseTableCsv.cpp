@@ -2,50 +2,72 @@
 
 #include "model/TextCodec.h"
 
+#include <algorithm>
+
 namespace {
 
-std::wstring CsvField(const std::wstring& text) {
-    if (text.find_first_of(L",\"\r\n") == std::wstring::npos)
-        return text;
+bool NeedsQuotes(const std::wstring& text) {
+    for (wchar_t ch : text) {
+        if (ch == L',' || ch == L'"' || ch == L'\r' || ch == L'\n')
+            return true;
+    }
+    return false;
+}
+
+// A CSV field in UTF-8: quoted, with its quotes doubled, when it holds a comma, a quote or a
+// line break.
+void AppendCsvField(std::string& out, const std::wstring& text) {
+    if (!NeedsQuotes(text)) {
+        AppendUtf8(out, text);
+        return;
+    }
     std::wstring quoted = L"\"";
     for (wchar_t ch : text) {
         if (ch == L'"')
             quoted += L'"';
         quoted += ch;
     }
-    return quoted + L"\"";
+    quoted += L'"';
+    AppendUtf8(out, quoted);
 }
 
-// One line of the columns, each text passed through field, ending in CR LF.
-template <typename TextFn, typename FieldFn>
-std::wstring DelimitedLine(const std::vector<int>& columns, wchar_t delimiter, TextFn textOf,
-                           FieldFn field) {
-    std::wstring out;
+void AppendTabField(std::wstring& out, const std::wstring& text) {
+    out += SingleLineText(text);
+}
+
+// Appends one line of the columns, each text passed through field, ending in CR LF.
+template <typename Out, typename TextFn, typename FieldFn>
+void AppendLine(Out& out, const std::vector<int>& columns, char delimiter, TextFn textOf,
+                FieldFn field) {
+    using Char = typename Out::value_type;
     bool first = true;
     for (int column : columns) {
         if (!first)
-            out += delimiter;
+            out += static_cast<Char>(delimiter);
         first = false;
-        out += field(textOf(column));
+        field(out, textOf(column));
     }
-    return out + L"\r\n";
+    out += static_cast<Char>('\r');
+    out += static_cast<Char>('\n');
 }
 
-template <typename FieldFn>
-std::wstring HeadingLine(const std::vector<CTableColumn>& columns,
-                         const std::vector<int>& selected, wchar_t delimiter, FieldFn field) {
-    return DelimitedLine(
-        selected, delimiter, [&](int column) { return columns[column].header; }, field);
+template <typename Out, typename FieldFn>
+void AppendHeading(Out& out, const std::vector<CTableColumn>& columns,
+                   const std::vector<int>& selected, char delimiter, FieldFn field) {
+    AppendLine(
+        out, selected, delimiter,
+        [&](int column) -> const std::wstring& { return columns[column].header; }, field);
 }
 
-template <typename FieldFn>
-std::wstring RowLine(const CTableRow& row, const std::vector<int>& selected, wchar_t delimiter,
-                     FieldFn field) {
-    return DelimitedLine(
-        selected, delimiter,
-        [&](int column) {
+template <typename Out, typename FieldFn>
+void AppendRow(Out& out, const CTableRow& row, const std::vector<int>& selected, char delimiter,
+               FieldFn field) {
+    static const std::wstring kEmpty;
+    AppendLine(
+        out, selected, delimiter,
+        [&](int column) -> const std::wstring& {
             const CTableCell& cell = row.cells[column];
-            return cell.empty ? std::wstring() : cell.text;
+            return cell.empty ? kEmpty : cell.text;
         },
         field);
 }
@@ -57,15 +79,22 @@ public:
             m_all.push_back(static_cast<int>(i));
     }
     std::string Heading() override {
-        return "\xEF\xBB\xBF" + EncodeUtf8(HeadingLine(m_columns, m_all, L',', CsvField));
+        std::string out = "\xEF\xBB\xBF";
+        AppendHeading(out, m_columns, m_all, ',', AppendCsvField);
+        return out;
     }
     std::string Row(const CTableRow& row) override {
-        return EncodeUtf8(RowLine(row, m_all, L',', CsvField));
+        std::string out;
+        out.reserve(m_longest);
+        AppendRow(out, row, m_all, ',', AppendCsvField);
+        m_longest = std::max(m_longest, out.size());
+        return out;
     }
 
 private:
     std::vector<CTableColumn> m_columns;
     std::vector<int> m_all;
+    std::size_t m_longest = 0; // the longest row so far: room enough for most
 };
 
 } // namespace
@@ -79,8 +108,9 @@ std::string CaseTableCsv(const CCaseTable& table) {
 }
 
 std::wstring CaseTableTabText(const CCaseTable& table, const CTableSelection& selection) {
-    std::wstring out = HeadingLine(table.columns, selection.columns, L'\t', SingleLineText);
+    std::wstring out;
+    AppendHeading(out, table.columns, selection.columns, '\t', AppendTabField);
     for (int row : selection.rows)
-        out += RowLine(table.rows[row], selection.columns, L'\t', SingleLineText);
+        AppendRow(out, table.rows[row], selection.columns, '\t', AppendTabField);
     return out;
 }

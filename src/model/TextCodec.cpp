@@ -68,11 +68,38 @@ std::wstring DecodeUtf8(std::string_view bytes) {
 
 std::string EncodeUtf8(std::wstring_view text) {
     std::string utf8;
-    // The conversion from the program's own wide characters to UTF-8 is built into the C
-    // library and always exists.
-    Convert("UTF-8", "WCHAR_T", reinterpret_cast<const char*>(text.data()),
-            text.size() * sizeof(wchar_t), sizeof(wchar_t), "\xEF\xBF\xBD", utf8);
+    utf8.reserve(text.size());
+    AppendUtf8(utf8, text);
     return utf8;
+}
+
+void AppendUtf8(std::string& utf8, std::wstring_view text) {
+    // Written out here rather than through the C library's converter: every line of standard
+    // output and every cell of a table passes through, and opening a converter costs more than
+    // encoding a whole line.
+    for (wchar_t ch : text) {
+        auto c = static_cast<std::uint32_t>(ch);
+        if ((c >= 0xD800 && c <= 0xDFFF) || c > 0x10FFFF)
+            c = kReplacement;
+        if (c < 0x80) {
+            utf8 += static_cast<char>(c);
+        } else if (c < 0x800) {
+            const char bytes[] = {static_cast<char>(0xC0 | (c >> 6)),
+                                  static_cast<char>(0x80 | (c & 0x3F))};
+            utf8.append(bytes, sizeof bytes);
+        } else if (c < 0x10000) {
+            const char bytes[] = {static_cast<char>(0xE0 | (c >> 12)),
+                                  static_cast<char>(0x80 | ((c >> 6) & 0x3F)),
+                                  static_cast<char>(0x80 | (c & 0x3F))};
+            utf8.append(bytes, sizeof bytes);
+        } else {
+            const char bytes[] = {static_cast<char>(0xF0 | (c >> 18)),
+                                  static_cast<char>(0x80 | ((c >> 12) & 0x3F)),
+                                  static_cast<char>(0x80 | ((c >> 6) & 0x3F)),
+                                  static_cast<char>(0x80 | (c & 0x3F))};
+            utf8.append(bytes, sizeof bytes);
+        }
+    }
 }
 
 std::wstring DecodeUtf16(const std::vector<std::uint16_t>& units) {
