@@ -240,11 +240,25 @@ bool CAtomicFileWriter::Open(const std::filesystem::path& path, std::string& err
 }
 
 void CAtomicFileWriter::Write(const void* data, std::size_t size) {
+    const auto* bytes = static_cast<const std::uint8_t*>(data);
+    if (m_pending.empty() && size >= kWriteChunk) {
+        if (m_code == 0)
+            m_code = WriteAll(m_fd, bytes, size);
+        return;
+    }
+    m_pending.insert(m_pending.end(), bytes, bytes + size);
+    if (m_pending.size() >= kWriteChunk)
+        Flush();
+}
+
+void CAtomicFileWriter::Flush() {
     if (m_code == 0)
-        m_code = WriteAll(m_fd, static_cast<const std::uint8_t*>(data), size);
+        m_code = WriteAll(m_fd, m_pending.data(), m_pending.size());
+    m_pending.clear();
 }
 
 bool CAtomicFileWriter::Commit(std::string& error) {
+    Flush();
     int code = m_code;
     if (code == 0 && fsync(m_fd) != 0)
         code = errno;

@@ -48,7 +48,8 @@ public:
     // False, with the reason in `error`, when the target may not be replaced or the new file
     // cannot be made.
     bool Open(const std::filesystem::path& path, std::string& error);
-    // Appends the bytes; after a failure nothing more is written and Commit reports it.
+    // Appends the bytes, gathered into writes of kWriteChunk bytes or more; after a failure
+    // nothing more is written and Commit reports it.
     void Write(const void* data, std::size_t size);
     // Whether a write has failed.
     bool WriteFailed() const { return m_code != 0; }
@@ -56,9 +57,14 @@ public:
     // `error` holds the reason.
     bool Commit(std::string& error);
 
+    static constexpr std::size_t kWriteChunk = 64 * 1024;
+
 private:
+    void Flush();
+
     std::filesystem::path m_target;
     std::filesystem::path m_temp;
     int m_fd = -1;
     int m_code = 0;
+    std::vector<std::uint8_t> m_pending; // written when it reaches kWriteChunk, and by Commit
 };
