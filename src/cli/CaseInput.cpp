@@ -71,8 +71,9 @@ CRTData* SelectCase(const CCommandLine& line, CaseDocument& document, const std:
     return &document.cases[static_cast<std::size_t>(index)];
 }
 
-int ForEachDocument(const CCommandLine& line,
-                    const std::function<int(const std::string& file, CaseDocument& document)>& each) {
+int ForEachDocument(
+    const CCommandLine& line,
+    const std::function<int(const std::string& file, CaseDocument& document)>& each) {
     int worst = kExitOk;
     for (const std::string& file : line.Operands()) {
         CaseDocument document;

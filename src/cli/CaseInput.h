@@ -36,8 +36,9 @@ CRTData* SelectCase(const CCommandLine& line, CaseDocument& document,
 // that cannot be read is reported and the others are still processed. Returns the worst status:
 // kExitError for a file that could not be read, else the highest status `each` returned. Stops
 // after a failure to write standard output, which ends the command anyway.
-int ForEachDocument(const CCommandLine& line,
-                    const std::function<int(const std::string& file, CaseDocument& document)>& each);
+int ForEachDocument(
+    const CCommandLine& line,
+    const std::function<int(const std::string& file, CaseDocument& document)>& each);
 
 // The line that precedes the output of each file when a command is given several:
 // "==> WHAT <==" with the line end of the output; WHAT names the file, and the case when one

@@ -37,11 +37,11 @@ const CliCommand kCheckCommand = {
     "ファイルの全ケースの入力チェックを行い、ケースごとに番号と表題、続けて\n"
     "エラーメッセージ（なければ OK）を書きます。ケースのないファイルはエラーです。\n"
     "FILE を複数指定すると、ファイルごとに「==> FILE <==」の行に続けて書きます。\n"
-    "読めないファイルはメッセージを出して飛ばし、終了ステータスは最も悪いファイルのものです。\n",
+    "読めないファイルはメッセージを出して飛ばし、残りのファイルを処理します。\n",
     "Checks the input of every case of the file and writes, per case, its number and title\n"
     "followed by the error messages (OK when there are none). A file without cases is an\n"
     "error. With several files, the cases of each follow a line \"==> FILE <==\"; a file that\n"
-    "cannot be read is reported and skipped, and the exit status is that of the worst file.\n",
+    "cannot be read is reported and the others are still checked.\n",
     {},
     1,
     kAnyNumber,

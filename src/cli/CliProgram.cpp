@@ -68,7 +68,9 @@ std::string HelpText() {
             "     included); the message goes to standard error\n"
             "  3  鉄筋データを読み込めなかった。出力は鉄筋データなしで計算して書きました\n"
             "     / the bar table could not be loaded; the output was computed without it and\n"
-            "     written\n";
+            "     written\n"
+            "  ファイルを複数指定したときは、最も悪いファイルのステータス（2、1、0 の順）です。\n"
+            "  With several files: the status of the worst file (2 before 1 before 0).\n";
     return text;
 }
 

@@ -49,9 +49,8 @@ bool CCommandLine::Parse(const std::vector<std::string>& args, std::string& erro
         }
         const std::size_t dashes = StartsWith(arg, "--") ? 2 : 1;
         const std::size_t assign = arg.find('=');
-        const std::optional<std::size_t> option =
-            Find(arg.substr(dashes, assign == std::string::npos ? std::string::npos
-                                                                : assign - dashes));
+        const std::optional<std::size_t> option = Find(
+            arg.substr(dashes, assign == std::string::npos ? std::string::npos : assign - dashes));
         if (!option) {
             if (unknown.empty())
                 unknown = arg;
@@ -97,7 +96,8 @@ bool CCommandLine::HelpAsked() const {
 std::optional<std::size_t> CCommandLine::Find(const std::string& name) const {
     for (std::size_t i = 0; i < m_accepted.size(); ++i) {
         const CliOption& option = m_accepted[i];
-        if (name == option.name || (option.shortName != 0 && name == std::string(1, option.shortName)))
+        if (name == option.name ||
+            (option.shortName != 0 && name == std::string(1, option.shortName)))
             return i;
     }
     return std::nullopt;

@@ -51,22 +51,19 @@ CColumnDef Column(std::string key, std::wstring header, CellKind kind, bool inpu
 
 // An input as the panel or the dialog shows it.
 CColumnDef PanelText(std::string key, std::wstring header, int id) {
-    return Column(std::move(key), std::move(header), CellKind::Text, true,
-                  [id](const CCaseValues& v, CTableCell& cell) {
-                      SetText(cell, v.panel.Text(id));
-                  });
+    return Column(
+        std::move(key), std::move(header), CellKind::Text, true,
+        [id](const CCaseValues& v, CTableCell& cell) { SetText(cell, v.panel.Text(id)); });
 }
 CColumnDef PanelNumber(std::string key, std::wstring header, int id) {
-    return Column(std::move(key), std::move(header), CellKind::Number, true,
-                  [id](const CCaseValues& v, CTableCell& cell) {
-                      SetShownNumber(cell, v.panel.Text(id));
-                  });
+    return Column(
+        std::move(key), std::move(header), CellKind::Number, true,
+        [id](const CCaseValues& v, CTableCell& cell) { SetShownNumber(cell, v.panel.Text(id)); });
 }
 CColumnDef OptionNumber(std::string key, std::wstring header, int id) {
-    return Column(std::move(key), std::move(header), CellKind::Number, true,
-                  [id](const CCaseValues& v, CTableCell& cell) {
-                      SetShownNumber(cell, v.options.Text(id));
-                  });
+    return Column(
+        std::move(key), std::move(header), CellKind::Number, true,
+        [id](const CCaseValues& v, CTableCell& cell) { SetShownNumber(cell, v.options.Text(id)); });
 }
 CColumnDef OptionFlag(std::string key, std::wstring header, int id) {
     return Column(std::move(key), std::move(header), CellKind::Number, true,
@@ -316,8 +313,7 @@ Condition Checked(const LevelOf& l) {
 
 // The member's rows of a level stand when the level is checked and the sheet prints the
 // member's block (or, for the stress ratio, its summary row).
-Condition CheckedAnd(const LevelOf& l,
-                                                   Condition also) {
+Condition CheckedAnd(const LevelOf& l, Condition also) {
     auto checked = Checked(l);
     if (!also)
         return checked;

@@ -48,8 +48,7 @@ public:
 
     // The heading row and the rule under it.
     std::wstring Heading() const {
-        return Line([&](std::size_t i) { return m_columns[i].header; }) +
-               Line([&](std::size_t i) {
+        return Line([&](std::size_t i) { return m_columns[i].header; }) + Line([&](std::size_t i) {
                    return std::wstring(static_cast<std::size_t>(m_widths[i]), L'-');
                });
     }

@@ -481,8 +481,7 @@ TEST_F(Cli, SeveralFilesWriteWhatOneCallPerFileWrites) {
         ASSERT_EQ(json.status, 0);
         ASSERT_EQ(json.out.substr(0, 3), "[\n{");
         ASSERT_EQ(json.out.substr(json.out.size() - 4), "}\n]\n");
-        jsonRows.push_back("{\"file\":\"" + file + "\"," +
-                           json.out.substr(3, json.out.size() - 6));
+        jsonRows.push_back("{\"file\":\"" + file + "\"," + json.out.substr(3, json.out.size() - 6));
     }
     const RunResult sheet = Run(Args({"sheet"}, files));
     EXPECT_EQ(sheet.status, 0);
@@ -560,8 +559,7 @@ TEST_F(Cli, SeveralFilesWithAnUnreadableOneWriteTheOthers) {
     EXPECT_EQ(rows[2].substr(0, bad.size() + 5), bad + ",1,A,");
 
     // Nothing readable: nothing written.
-    const RunResult none =
-        Run({"table", missing, Path("missing2.tarvo"), "-o", Path("none.csv")});
+    const RunResult none = Run({"table", missing, Path("missing2.tarvo"), "-o", Path("none.csv")});
     EXPECT_EQ(none.status, 2);
     EXPECT_FALSE(fs::exists(Path("none.csv")));
 }
