@@ -5,6 +5,7 @@
 #include "doc/CaseTableWriters.h"
 #include "doc/MessageSink.h"
 #include "doc/TARVODoc.h"
+#include "doc/VerdictSummary.h"
 #include "model/FileBytes.h"
 
 #include <QCheckBox>
@@ -81,12 +82,17 @@ CCaseTableWindow::CCaseTableWindow(CTARVODoc& doc, IMessageSink& messages,
 
 void CCaseTableWindow::Refresh() {
     const bool first = m_model->columnCount() == 0;
-    m_model->SetTable(BuildCaseTable(m_doc.m_arCases, m_doc.BarTable()), m_doc.m_nCurrent);
+    CCaseTable table = BuildCaseTable(m_doc.m_arCases, m_doc.BarTable());
+    AppendFailingChecks(table);
+    const int verdict = static_cast<int>(table.columns.size()) - 2;
+    m_model->SetTable(std::move(table), m_doc.m_nCurrent);
     ShowInputColumns(m_inputs->isChecked());
-    // The overall verdict, last in the files, stands beside the title on screen.
+    // The overall verdict, last in the files, stands beside the title on screen, and the
+    // failing checks of each case beside it.
     if (first) {
         QHeaderView* header = m_view->horizontalHeader();
-        header->moveSection(header->visualIndex(m_model->columnCount() - 1), kVerdictPlace);
+        header->moveSection(header->visualIndex(verdict), kVerdictPlace);
+        header->moveSection(header->visualIndex(verdict + 1), kVerdictPlace + 1);
     }
 }
 

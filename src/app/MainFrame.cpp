@@ -339,6 +339,10 @@ void CMainFrame::UpdateRecentFileMenu() {
     }
 }
 
+void CMainFrame::ShowStatus(const std::wstring& text) {
+    statusBar()->showMessage(QString::fromStdWString(text));
+}
+
 void CMainFrame::UpdateAllViews() {
     m_splitter->UpdateAllViews();
     if (m_caseTable != nullptr && m_caseTable->isVisible())

@@ -51,6 +51,7 @@ public:
     void UpdateCommandUI();
 
     void UpdateAllViews() override;
+    void ShowStatus(const std::wstring& text) override;
     // After the document was replaced, saved or renewed: title, recent files, panes and
     // enable states.
     void OnDocumentChanged();

@@ -55,6 +55,11 @@ void CTARVOApp::CViewRelay::UpdateAllViews() {
         frame->UpdateAllViews();
 }
 
+void CTARVOApp::CViewRelay::ShowStatus(const std::wstring& text) {
+    if (frame != nullptr)
+        frame->ShowStatus(text);
+}
+
 CTARVOApp::CTARVOApp(const CAppServices& services, const std::filesystem::path& folder,
                      const QString& settingsPath)
     : m_services(services), m_folder(folder), m_optionDialog(services.messages),

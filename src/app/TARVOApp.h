@@ -88,6 +88,7 @@ private:
     class CViewRelay : public IViewUpdate {
     public:
         void UpdateAllViews() override;
+        void ShowStatus(const std::wstring& text) override;
         CMainFrame* frame = nullptr;
     };
 

@@ -13,6 +13,8 @@
 
 namespace {
 
+const QColor kVerdictRed(200, 0, 0);
+
 // The whole sheet of c on surface, as the screen shows it.
 void DrawWholeSheet(ISheetSurface& surface, const CRTData& c, const CBarTable& bars, int fontSize) {
     DrawSheet(surface, c, Calculate(c, bars), MulDiv(fontSize, surface.PixelsPerInchX(), 72), 30, 0,
@@ -35,6 +37,8 @@ int ScrollHeightFor(const CRTData& c, const CBarTable& bars, int fontSize, int d
 void DrawScreenView(QPainter& painter, int dpiX, int dpiY, const CRTData& c, const CBarTable& bars,
                     int fontSize) {
     CPainterSurface surface(painter, dpiX, dpiY);
+    // On screen a failed check cannot be missed: its NG is red.
+    surface.MarkVerdicts(kVerdictRed);
     DrawWholeSheet(surface, c, bars, fontSize);
 }
 

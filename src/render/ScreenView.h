@@ -22,7 +22,7 @@ int ScrollHeightFor(const CRTData& c, const CBarTable& bars, int fontSize, int d
 
 // Calculates c with the bar table and draws its sheet with the painter, whose origin is the
 // scroll area's top left corner, at the device's resolution dpiX x dpiY; fontSize is the
-// document's font size in points.
+// document's font size in points. Every verdict NG is red.
 void DrawScreenView(QPainter& painter, int dpiX, int dpiY, const CRTData& c, const CBarTable& bars,
                     int fontSize);
 

@@ -17,6 +17,7 @@
 #include "doc/OptionExchange.h"
 #include "doc/PanelControls.h"
 #include "doc/TARVODoc.h"
+#include "doc/VerdictSummary.h"
 
 #include <QAbstractProxyModel>
 #include <QAction>
@@ -270,7 +271,8 @@ void CaseTableWindowTest::copyAndSaveGiveTheTableAsShown() {
     for (const char* title : {"A", "B", "C"})
         AddCase(h, QString::fromLatin1(title), title[0] == 'B');
     CCaseTableWindow& window = OpenTable(h);
-    const CCaseTable table = BuildCaseTable(h.Doc().m_arCases, h.Doc().BarTable());
+    CCaseTable table = BuildCaseTable(h.Doc().m_arCases, h.Doc().BarTable());
+    AppendFailingChecks(table);
 
     // Inputs folded away, sorted by the verdict: the copy is what the window shows.
     window.InputsBox().setChecked(false);
@@ -284,9 +286,14 @@ void CaseTableWindowTest::copyAndSaveGiveTheTableAsShown() {
     QVERIFY(!heading.contains(QStringLiteral("H1(cm)")));
     // The overall verdict stands beside the title, as on screen.
     QCOMPARE(heading[2], QStringLiteral("総合判定"));
+    // The failing checks of each case follow the verdict, by their labels.
+    QCOMPARE(heading[3], QStringLiteral("NGの検討"));
     QVERIFY(lines[1].startsWith(QStringLiteral("2\tB\tNG\t"))); // NG first; ties in list order
-    CTableSelection selection{{0, 1, static_cast<int>(table.columns.size()) - 1}, {}};
-    for (std::size_t i = 2; i + 1 < table.columns.size(); ++i) {
+    QVERIFY(!lines[1].split('\t')[3].isEmpty());
+    QVERIFY(lines[2].split('\t')[3].isEmpty());
+    const int last = static_cast<int>(table.columns.size()) - 1;
+    CTableSelection selection{{0, 1, last - 1, last}, {}};
+    for (std::size_t i = 2; i + 2 < table.columns.size(); ++i) {
         if (!table.columns[i].input)
             selection.columns.push_back(static_cast<int>(i));
     }
