@@ -50,6 +50,7 @@ void AddMarkedCases(CAppHarness& h) {
     for (int mark : {1, 0, 1}) {
         h.Press(ID_DATA_ADD);
         h.Doc().GetCase(h.Doc().m_nCurrent)->m_bPrint = mark;
+        h.Doc().FillPanel(h.Doc().GetCase(h.Doc().m_nCurrent));
     }
     h.Frame().UpdateCommandUI();
 }

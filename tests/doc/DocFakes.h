@@ -114,6 +114,7 @@ protected:
             doc.m_arCases.push_back(rt);
         }
         doc.m_nCurrent = 0;
+        doc.FillPanel(doc.GetCase(0)); // the panel shows the current case, as in the program
         doc.SetModifiedFlag(false);
         views.repaints = 0;
     }
