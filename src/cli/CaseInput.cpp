@@ -20,6 +20,7 @@ const char kNoCaseMessage[] = "ファイルにケースがありません / the 
 namespace {
 
 bool g_barTableMissing = false;
+bool g_caseFileTailUnreadable = false;
 
 } // namespace
 
@@ -31,10 +32,15 @@ bool LoadCaseDocument(const std::string& path, CaseDocument& document) {
                    " (" + reason + ")");
         return false;
     }
-    CaseFileStatus status = ReadCaseFile(bytes, document.settings, document.cases);
+    bool unreadableTail = false;
+    CaseFileStatus status = ReadCaseFile(bytes, document.settings, document.cases, unreadableTail);
     if (status != CaseFileStatus::Ok) {
         PrintError(path + ": " + EncodeUtf8(CaseFileStatusMessage(status)));
         return false;
+    }
+    if (unreadableTail) {
+        g_caseFileTailUnreadable = true;
+        PrintError(path + ": " + EncodeUtf8(kCaseFileUnreadableTailMessage));
     }
     return true;
 }
@@ -80,6 +86,10 @@ void LoadBarTableFor(const CCommandLine& line) {
 
 bool BarTableMissing() {
     return g_barTableMissing;
+}
+
+bool CaseFileTailUnreadable() {
+    return g_caseFileTailUnreadable;
 }
 
 CRTData* LoadChosenCase(const CCommandLine& line, CaseDocument& document) {

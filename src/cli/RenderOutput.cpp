@@ -3,6 +3,7 @@
 #include "cli/Console.h"
 #include "cli/CountArgument.h"
 #include "model/FileBytes.h"
+#include "model/TextCodec.h"
 
 #include <cstdint>
 #include <vector>
@@ -46,9 +47,15 @@ std::optional<std::string> OutputPath(const CCommandLine& line) {
 bool WriteOutput(const std::string& path, const QByteArray& bytes) {
     const std::vector<std::uint8_t> data(bytes.begin(), bytes.end());
     std::string reason;
-    if (!WriteFileAtomically(path, data, reason)) {
+    switch (WriteFileAtomically(path, data, reason)) {
+    case SaveResult::Saved:
+        return true;
+    case SaveResult::Failed:
         PrintError(path + ": 書き込めません / cannot be written (" + reason + ")");
-        return false;
+        break;
+    case SaveResult::SavedFolderNotFlushed:
+        PrintError(path + ": " + EncodeUtf8(kSavedFolderNotFlushedMessage) + " (" + reason + ")");
+        break;
     }
-    return true;
+    return false;
 }

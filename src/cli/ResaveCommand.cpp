@@ -13,11 +13,17 @@ int RunResave(const CCommandLine& line) {
         return kExitError;
     const std::string& out = line.Operands()[1];
     std::string reason;
-    if (!WriteFileAtomically(out, WriteCaseFile(document.settings, document.cases), reason)) {
+    switch (WriteFileAtomically(out, WriteCaseFile(document.settings, document.cases), reason)) {
+    case SaveResult::Saved:
+        return kExitOk;
+    case SaveResult::Failed:
         PrintError(out + ": " + EncodeUtf8(kCaseFileSaveFailedMessage) + " (" + reason + ")");
-        return kExitError;
+        break;
+    case SaveResult::SavedFolderNotFlushed:
+        PrintError(out + ": " + EncodeUtf8(kSavedFolderNotFlushedMessage) + " (" + reason + ")");
+        break;
     }
-    return kExitOk;
+    return kExitError;
 }
 
 } // namespace

@@ -68,7 +68,10 @@ std::string HelpText() {
             "     included); the message goes to standard error\n"
             "  3  鉄筋データを読み込めなかった。出力は鉄筋データなしで計算して書きました\n"
             "     / the bar table could not be loaded; the output was computed without it and\n"
-            "     written\n";
+            "     written\n"
+            "     または、ケース ファイルの末尾に読み取れないデータがあった。出力は読み取れた\n"
+            "     ケースで書きました / or the case file ends in data that could not be read\n"
+            "     (seismic values may be lost); the output was written from the cases read\n";
     return text;
 }
 
@@ -92,7 +95,8 @@ const CliCommand* FindCommand(const std::string& name) {
     return nullptr;
 }
 
-// The command's own status, made 3 when it completed without a bar table.
+// The command's own status, made 3 when it completed without a bar table or with a case file
+// whose end could not be read.
 int RunCommand(const std::vector<std::string>& args) {
     if (AsksForHelp(args))
         return ShowHelp();
@@ -116,7 +120,9 @@ int RunCommand(const std::vector<std::string>& args) {
         return UsageError(std::string("引数の数が違います / wrong number of arguments for ") +
                           command->name);
     int status = command->run(line);
-    return status == kExitOk && BarTableMissing() ? kExitWithoutBarTable : status;
+    return status == kExitOk && (BarTableMissing() || CaseFileTailUnreadable())
+               ? kExitWithoutBarTable
+               : status;
 }
 
 // An exception that reaches here ends the command as a failure with a message, never as an

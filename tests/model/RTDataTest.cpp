@@ -29,6 +29,7 @@ TEST(RTData, DefaultsDescribeAComputableWall) {
     EXPECT_EQ(c.m_FoL, 1.0);
     EXPECT_EQ(c.m_FsL, 1.0);
     EXPECT_EQ(c.m_ru, 3.0);
+    EXPECT_EQ(c.m_nOptions, 0u);
     EXPECT_TRUE(c.m_strSheet.empty());
 }
 
@@ -46,6 +47,7 @@ TEST(RTData, CopyingCarriesEverythingButTheSheetText) {
     src.m_qDeduct = 3.0;
     src.m_kh2 = 0.25;
     src.m_ru = 2.0;
+    src.m_nOptions = CASE_OPTION_SURCHARGE_NOT_RESISTING;
     src.m_strSheet = L"source sheet";
 
     CRTData target;
@@ -61,10 +63,12 @@ TEST(RTData, CopyingCarriesEverythingButTheSheetText) {
     EXPECT_EQ(target.m_qDeduct, 3.0);
     EXPECT_EQ(target.m_kh2, 0.25);
     EXPECT_EQ(target.m_ru, 2.0);
+    EXPECT_EQ(target.m_nOptions, CASE_OPTION_SURCHARGE_NOT_RESISTING);
     EXPECT_EQ(target.m_strSheet, L"target sheet");
 
     CRTData copy(src);
     EXPECT_EQ(copy.m_strTitle, L"擁壁A");
+    EXPECT_EQ(copy.m_nOptions, CASE_OPTION_SURCHARGE_NOT_RESISTING);
     EXPECT_TRUE(copy.m_strSheet.empty());
 
     CRTData& self = src;
