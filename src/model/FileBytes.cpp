@@ -192,7 +192,7 @@ pid_t TemporaryOwner(std::string_view name) {
     unsigned long pid = 0;
     unsigned long attempt = 0;
     const auto [dash, pidError] = std::from_chars(name.data() + kTemporaryPrefix.size(), end, pid);
-    if (pidError != std::errc() || dash == end || *dash != '-' || pid == 0 || pid > INT_MAX)
+    if (pidError != std::errc() || dash == end || *dash != '-' || pid > INT_MAX)
         return 0;
     const auto [last, attemptError] = std::from_chars(dash + 1, end, attempt);
     return attemptError == std::errc() && last == end ? static_cast<pid_t>(pid) : 0;

@@ -299,7 +299,8 @@ pid_t EndedProcess() {
 // of the exact temporary name whose process no longer runs. A running process's file (a save
 // in progress), other names, and what is not a regular file stay.
 TEST_F(FileBytes, SavingRemovesTheFilesOfKilledSavesOnly) {
-    const std::string ended = std::to_string(EndedProcess());
+    const pid_t endedPid = EndedProcess();
+    const std::string ended = std::to_string(endedPid);
     const std::string running = std::to_string(getppid());
     const std::vector<std::string> stale = {".tarvo-save-" + ended + "-0",
                                             ".tarvo-save-" + ended + "-17"};
@@ -313,6 +314,8 @@ TEST_F(FileBytes, SavingRemovesTheFilesOfKilledSavesOnly) {
         ".tarvo-save-+" + ended + "-0",
         ".tarvo-save-x" + ended + "-0",
         ".tarvo-save-0-0",
+        // Beyond the range of process ids, although its low 32 bits name the ended process.
+        ".tarvo-save-" + std::to_string((1ull << 32) + static_cast<unsigned>(endedPid)) + "-0",
         "tarvo-save-" + ended + "-0",
         ".Tarvo-save-" + ended + "-0",
     };
