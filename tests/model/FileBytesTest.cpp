@@ -309,6 +309,7 @@ TEST_F(FileBytes, SavingRemovesTheFilesOfKilledSavesOnly) {
         ".tarvo-save-" + std::to_string(getpid()) + "-3",
         ".tarvo-save-" + ended + "-0.bak",
         ".tarvo-save-" + ended + "-",
+        ".tarvo-save-" + ended + "_0",
         ".tarvo-save-" + ended,
         ".tarvo-save--" + ended + "-0",
         ".tarvo-save-+" + ended + "-0",
@@ -341,6 +342,24 @@ TEST_F(FileBytes, SavingRemovesTheFilesOfKilledSavesOnly) {
     ASSERT_EQ(WriteFileAtomically(m_dir / "walls.tarvo", kNew, error), SaveResult::Saved) << error;
     EXPECT_EQ(Names(), expected);
     EXPECT_EQ(ReadBytes(m_dir / "walls.tarvo"), kNew);
+}
+
+// A process of another user answers "not permitted", not "no such process": its save may be
+// in progress, and its file stays. Process 1, the system's first, belongs to root; the save
+// runs as an ordinary user.
+TEST_F(FileBytes, SavingKeepsTheFileOfAnotherUsersRunningProcess) {
+    ASSERT_EQ(chmod(m_dir.c_str(), 0777), 0);
+    const fs::path running = m_dir / ".tarvo-save-1-0";
+    const fs::path stale = m_dir / (".tarvo-save-" + std::to_string(EndedProcess()) + "-0");
+    for (const fs::path& file : {running, stale}) {
+        WriteBytes(file, kOld);
+        if (geteuid() == 0) {
+            ASSERT_EQ(chown(file.c_str(), 65534, 65534), 0);
+        }
+    }
+    EXPECT_EQ(SaveAsOrdinaryUser(m_dir / "walls.tarvo"), "saved");
+    EXPECT_TRUE(fs::exists(running));
+    EXPECT_FALSE(fs::exists(stale));
 }
 
 } // namespace
