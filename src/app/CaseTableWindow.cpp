@@ -116,9 +116,18 @@ void CCaseTableWindow::SaveCsv() {
         return;
     const std::string csv = CaseTableCsv(m_model->Table());
     std::string reason;
-    if (!WriteFileAtomically(path.toStdString(), std::vector<std::uint8_t>(csv.begin(), csv.end()),
-                             reason))
+    switch (WriteFileAtomically(path.toStdString(),
+                                std::vector<std::uint8_t>(csv.begin(), csv.end()), reason)) {
+    case SaveResult::Saved:
+        break;
+    case SaveResult::Failed:
         ShowWarning(m_messages, L"CSVファイルに書き込めません。\n" + path.toStdWString());
+        break;
+    case SaveResult::SavedFolderNotFlushed:
+        ShowWarning(m_messages,
+                    std::wstring(kSavedFolderNotFlushedMessage) + L"\n" + path.toStdWString());
+        break;
+    }
 }
 
 void CCaseTableWindow::CopyToClipboard() {

@@ -23,6 +23,7 @@ const char kNoCaseMessage[] = "ファイルにケースがありません / the 
 namespace {
 
 bool s_tableMissing = false;
+bool s_tailUnreadable = false;
 
 } // namespace
 
@@ -34,10 +35,15 @@ bool LoadCaseDocument(const std::string& path, CaseDocument& document) {
                    " (" + reason + ")");
         return false;
     }
-    CaseFileStatus status = ReadCaseFile(bytes, document.settings, document.cases);
+    bool unreadableTail = false;
+    CaseFileStatus status = ReadCaseFile(bytes, document.settings, document.cases, unreadableTail);
     if (status != CaseFileStatus::Ok) {
         PrintError(path + ": " + EncodeUtf8(CaseFileStatusMessage(status)));
         return false;
+    }
+    if (unreadableTail) {
+        s_tailUnreadable = true;
+        PrintError(path + ": " + EncodeUtf8(kCaseFileUnreadableTailMessage));
     }
     return true;
 }
@@ -104,6 +110,10 @@ CBarTable LoadBarTableFor(const CCommandLine& line) {
 
 bool BarTableMissing() {
     return s_tableMissing;
+}
+
+bool CaseFileTailUnreadable() {
+    return s_tailUnreadable;
 }
 
 CRTData* LoadChosenCase(const CCommandLine& line, CaseDocument& document) {

@@ -22,6 +22,8 @@ extern const CliOption kCaseOption;
 extern const CliOption kReinfOption;
 
 // Reads the case file. On failure the reason goes to standard error and false is returned.
+// Bytes after the last case that are not one complete block of seismic values are said on
+// standard error; the file is read all the same.
 bool LoadCaseDocument(const std::string& path, CaseDocument& document);
 
 // The case file named by the first operand; without one, a document holding one new default
@@ -64,3 +66,7 @@ CBarTable LoadBarTableFor(const CCommandLine& line);
 // Whether LoadBarTableFor found no table: a command that then completes ends with
 // kExitWithoutBarTable.
 bool BarTableMissing();
+
+// Whether LoadCaseDocument read a file with bytes after the last case it could not read: a
+// command that then completes ends with kExitWithoutBarTable, as it does without a bar table.
+bool CaseFileTailUnreadable();

@@ -69,6 +69,9 @@ std::string HelpText() {
             "  3  鉄筋データを読み込めなかった。出力は鉄筋データなしで計算して書きました\n"
             "     / the bar table could not be loaded; the output was computed without it and\n"
             "     written\n"
+            "     または、ケース ファイルの末尾に読み取れないデータがあった。出力は読み取れた\n"
+            "     ケースで書きました / or the case file ends in data that could not be read\n"
+            "     (seismic values may be lost); the output was written from the cases read\n"
             "  ファイルを複数指定したときは、最も悪いファイルのステータス（2、1、0 の順）です。\n"
             "  With several files: the status of the worst file (2 before 1 before 0).\n";
     return text;
@@ -94,7 +97,8 @@ const CliCommand* FindCommand(const std::string& name) {
     return nullptr;
 }
 
-// The command's own status, made 3 when it completed without a bar table.
+// The command's own status, made 3 when it completed without a bar table or with a case file
+// whose end could not be read.
 int RunCommand(const std::vector<std::string>& args, DrawingRunner draw) {
     if (AsksForHelp(args))
         return ShowHelp();
@@ -118,7 +122,9 @@ int RunCommand(const std::vector<std::string>& args, DrawingRunner draw) {
         return UsageError(std::string("引数の数が違います / wrong number of arguments for ") +
                           command->name);
     int status = command->run != nullptr ? command->run(line) : draw(*command, line);
-    return status == kExitOk && BarTableMissing() ? kExitWithoutBarTable : status;
+    return status == kExitOk && (BarTableMissing() || CaseFileTailUnreadable())
+               ? kExitWithoutBarTable
+               : status;
 }
 
 // An exception that reaches here ends the command as a failure with a message, never as an

@@ -11,9 +11,11 @@
 
 enum ExitStatus {
     kExitOk = 0,
-    kExitCheckFailed = 1,     // the command ran and found a case that fails validation
-    kExitError = 2,           // bad command line, unreadable input, unwritable output
-    kExitWithoutBarTable = 3, // the output is written, computed without a bar table
+    kExitCheckFailed = 1, // the command ran and found a case that fails validation
+    kExitError = 2,       // bad command line, unreadable input, unwritable output
+    // The output is written, computed without a bar table or from a case file whose end could
+    // not be read.
+    kExitWithoutBarTable = 3,
 };
 
 struct CliCommand {

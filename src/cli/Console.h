@@ -1,5 +1,7 @@
 // Standard output and standard error of tarvo-cli: text goes out as UTF-8; messages go to
-// standard error as "tarvo-cli: " and one line.
+// standard error as "tarvo-cli: " and one line. On a terminal, standard output shows control
+// characters as visible symbols (U+241B for ESC); files and pipes receive the bytes as they
+// are.
 #pragma once
 
 #include <string>

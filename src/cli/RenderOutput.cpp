@@ -2,7 +2,9 @@
 
 #include "cli/Console.h"
 #include "cli/CountArgument.h"
+#include "cli/SaveReport.h"
 #include "model/FileBytes.h"
+#include "model/TextCodec.h"
 
 #include <cstdint>
 #include <vector>
@@ -43,9 +45,5 @@ std::optional<std::string> OutputPath(const CCommandLine& line) {
 bool WriteOutput(const std::string& path, const QByteArray& bytes) {
     const std::vector<std::uint8_t> data(bytes.begin(), bytes.end());
     std::string reason;
-    if (!WriteFileAtomically(path, data, reason)) {
-        PrintError(path + ": 書き込めません / cannot be written (" + reason + ")");
-        return false;
-    }
-    return true;
+    return ReportSave(path, WriteFileAtomically(path, data, reason), reason, kCannotWriteMessage);
 }

@@ -2,6 +2,7 @@
 #include "cli/CaseInput.h"
 #include "cli/Command.h"
 #include "cli/Console.h"
+#include "cli/SaveReport.h"
 #include "model/FileBytes.h"
 #include "model/TextCodec.h"
 
@@ -13,11 +14,10 @@ int RunResave(const CCommandLine& line) {
         return kExitError;
     const std::string& out = line.Operands()[1];
     std::string reason;
-    if (!WriteFileAtomically(out, WriteCaseFile(document.settings, document.cases), reason)) {
-        PrintError(out + ": " + EncodeUtf8(kCaseFileSaveFailedMessage) + " (" + reason + ")");
-        return kExitError;
-    }
-    return kExitOk;
+    const SaveResult result =
+        WriteFileAtomically(out, WriteCaseFile(document.settings, document.cases), reason);
+    return ReportSave(out, result, reason, EncodeUtf8(kCaseFileSaveFailedMessage)) ? kExitOk
+                                                                                   : kExitError;
 }
 
 } // namespace

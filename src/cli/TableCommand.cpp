@@ -4,6 +4,7 @@
 #include "cli/CaseInput.h"
 #include "cli/Command.h"
 #include "cli/Console.h"
+#include "cli/SaveReport.h"
 #include "doc/CaseTableWriters.h"
 #include "model/FileBytes.h"
 #include "model/TextCodec.h"
@@ -48,11 +49,13 @@ public:
     }
     // Whether the rest of the table would be written in vain.
     bool Broken() const { return m_path ? m_file.WriteFailed() : OutputFailed(); }
-    bool Close() { return !m_path || m_file.Commit(m_error) || Failed(); }
+    bool Close() {
+        return !m_path || ReportSave(*m_path, m_file.Commit(m_error), m_error, kCannotWriteMessage);
+    }
 
 private:
     bool Failed() const {
-        PrintError(*m_path + ": 書き込めません / cannot be written (" + m_error + ")");
+        PrintError(*m_path + ": " + kCannotWriteMessage + " (" + m_error + ")");
         return false;
     }
 

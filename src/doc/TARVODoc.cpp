@@ -91,10 +91,13 @@ bool CTARVODoc::OnOpenDocument(const std::filesystem::path& path) {
 
 bool CTARVODoc::OnSaveDocument(const std::filesystem::path& path) {
     std::string reason;
-    if (!WriteFileAtomically(path, SaveToBytes(), reason)) {
+    const SaveResult result = WriteFileAtomically(path, SaveToBytes(), reason);
+    if (result == SaveResult::Failed) {
         ShowWarning(m_services.messages, WithReason(kCaseFileSaveFailedMessage, reason));
         return false;
     }
+    if (result == SaveResult::SavedFolderNotFlushed)
+        ShowWarning(m_services.messages, WithReason(kSavedFolderNotFlushedMessage, reason));
     SetModifiedFlag(false);
     MarkSaved();
     return true;
@@ -110,7 +113,8 @@ bool CTARVODoc::LoadFromBytes(const std::vector<std::uint8_t>& bytes) {
     // The file is read beside the open document, which is replaced only by a complete list.
     CDocSettings settings = SettingsOf(*this);
     std::vector<CRTData> cases;
-    CaseFileStatus status = ReadCaseFile(bytes, settings, cases);
+    bool unreadableTail = false;
+    CaseFileStatus status = ReadCaseFile(bytes, settings, cases, unreadableTail);
     if (status != CaseFileStatus::Ok) {
         ShowWarning(m_services.messages, CaseFileStatusMessage(status));
         return false;
@@ -120,6 +124,10 @@ bool CTARVODoc::LoadFromBytes(const std::vector<std::uint8_t>& bytes) {
     ApplySettings(settings);
     ShowStoredCurrent();
     SetModifiedFlag(false);
+    // Told once the document shows what was read; the file on disk is left as it is until the
+    // user saves.
+    if (unreadableTail)
+        ShowWarning(m_services.messages, kCaseFileUnreadableTailMessage);
     m_history.Clear();
     MarkSaved();
     return true;

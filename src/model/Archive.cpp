@@ -185,7 +185,9 @@ bool CArchiveReader::ReadString(std::wstring& s) {
     bool utf16;
     if (!ReadStringLength(length, utf16))
         return false;
-    if (length > kMaxStringLength) {
+    // A UTF-16 length counts characters: 2^31 or more is a text the archive cannot hold,
+    // whatever follows. An 8-bit length counts bytes, which must be there like any others.
+    if (utf16 && length > kMaxStringLength) {
         Fail(ArchiveError::Generic);
         return false;
     }

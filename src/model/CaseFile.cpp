@@ -18,11 +18,14 @@ constexpr std::uint16_t kMaxClassNameLength = 64; // a name of this length or mo
 // No case body is shorter than its 41 doubles.
 constexpr std::size_t kLeastCaseBytes = 41 * sizeof(double);
 
-// The seismic values follow the last case in a block of their own, written only when some
-// case holds a value other than its default: the marker, the number of cases (uint32) and,
-// per case in list order, the doubles below. A file without the block reads as defaults.
-constexpr char kSeismicMarker[] = "TARVOSX1";
-constexpr std::size_t kSeismicMarkerLength = sizeof kSeismicMarker - 1;
+// The seismic values and the options of the cases follow the last case in a block of their
+// own, written only when some case holds a value other than its default: the marker, the
+// number of cases (uint32) and, per case in list order, the doubles below. The first form
+// stops there; the second, written only when some case has an option set, adds the case's
+// options as a uint32. A file without the block reads as defaults.
+constexpr std::size_t kMarkerLength = 8;
+constexpr char kSeismicMarker[kMarkerLength + 1] = "TARVOSX1";
+constexpr char kSeismicOptionsMarker[kMarkerLength + 1] = "TARVOSX2";
 
 void WriteSettings(CArchiveWriter& ar, const CDocSettings& s) {
     ar.WriteI32(kFormatWord);
@@ -78,6 +81,11 @@ void ReadCaseTag(CArchiveReader& ar, bool& classKnown) {
     }
 }
 
+bool HasOptions(const std::vector<CRTData>& cases) {
+    return std::any_of(cases.begin(), cases.end(),
+                       [](const CRTData& c) { return c.m_nOptions != 0; });
+}
+
 // Compared bit for bit, so that -0 and a NaN are kept as they were entered.
 bool HasSeismicValues(const std::vector<CRTData>& cases) {
     const CRTData defaults;
@@ -91,33 +99,47 @@ bool HasSeismicValues(const std::vector<CRTData>& cases) {
 }
 
 void WriteSeismicBlock(CArchiveWriter& ar, const std::vector<CRTData>& cases) {
-    ar.WriteBytes(kSeismicMarker, kSeismicMarkerLength);
+    const bool withOptions = HasOptions(cases);
+    if (!withOptions && !HasSeismicValues(cases))
+        return;
+    ar.WriteBytes(withOptions ? kSeismicOptionsMarker : kSeismicMarker, kMarkerLength);
     ar.WriteU32(static_cast<std::uint32_t>(cases.size()));
     for (const CRTData& c : cases) {
         for (double CRTData::*field : kSeismicValues)
             ar.WriteDouble(c.*field);
+        if (withOptions)
+            ar.WriteU32(c.m_nOptions);
     }
 }
 
-// Bytes after the last case that do not begin with the marker are another writer's and are
-// ignored; after the marker a count other than the number of cases, or too few bytes, is a
-// damaged file.
-void ReadSeismicBlock(CArchiveReader& ar, std::vector<CRTData>& cases) {
-    char marker[kSeismicMarkerLength];
-    if (ar.Remaining() < kSeismicMarkerLength || !ar.ReadBytes(marker, kSeismicMarkerLength) ||
-        std::memcmp(marker, kSeismicMarker, kSeismicMarkerLength) != 0)
-        return;
+// What follows the last case: nothing, or one block of either form. A marker followed by a
+// count other than the number of cases, or by too few bytes, is a damaged file. Any other
+// bytes (a marker with a damaged byte, a file cut inside the marker, bytes after the block)
+// are passed over, and false tells that values may have been lost with them.
+bool ReadSeismicBlock(CArchiveReader& ar, std::vector<CRTData>& cases) {
+    if (ar.Remaining() == 0)
+        return true;
+    char marker[kMarkerLength];
+    if (ar.Remaining() < kMarkerLength)
+        return false;
+    ar.ReadBytes(marker, kMarkerLength);
+    const bool withOptions = std::memcmp(marker, kSeismicOptionsMarker, kMarkerLength) == 0;
+    if (!withOptions && std::memcmp(marker, kSeismicMarker, kMarkerLength) != 0)
+        return false;
     std::uint32_t count = 0;
     if (!ar.ReadU32(count))
-        return;
+        return false;
     if (count != cases.size()) {
         ar.Fail(ArchiveError::Format);
-        return;
+        return false;
     }
     for (CRTData& c : cases) {
         for (double CRTData::*field : kSeismicValues)
             ar.ReadDouble(c.*field);
+        if (withOptions)
+            ar.ReadU32(c.m_nOptions);
     }
+    return ar.Remaining() == 0;
 }
 
 int ClampCurrent(int current, std::size_t count) {
@@ -160,14 +182,14 @@ std::vector<std::uint8_t> WriteCaseFile(const CDocSettings& settings,
         }
         cases[i].Serialize(ar);
     }
-    if (HasSeismicValues(cases))
-        WriteSeismicBlock(ar, cases);
+    WriteSeismicBlock(ar, cases);
     return ar.TakeBytes();
 }
 
 CaseFileStatus ReadCaseFile(const std::vector<std::uint8_t>& bytes, CDocSettings& settings,
-                            std::vector<CRTData>& cases) {
+                            std::vector<CRTData>& cases, bool& unreadableTail) {
     cases.clear();
+    unreadableTail = false;
     if (bytes.empty()) {
         settings.nCurrent = -1;
         return CaseFileStatus::Ok;
@@ -190,8 +212,7 @@ CaseFileStatus ReadCaseFile(const std::vector<std::uint8_t>& bytes, CDocSettings
             break;
         loaded.push_back(std::move(record));
     }
-    if (ar.Ok())
-        ReadSeismicBlock(ar, loaded);
+    const bool tailRead = ar.Ok() && ReadSeismicBlock(ar, loaded);
     switch (ar.Error()) {
     case ArchiveError::None:
         break;
@@ -200,6 +221,7 @@ CaseFileStatus ReadCaseFile(const std::vector<std::uint8_t>& bytes, CDocSettings
     case ArchiveError::Generic:
         return CaseFileStatus::ReadFailure;
     }
+    unreadableTail = !tailRead;
     stored.nCurrent = ClampCurrent(stored.nCurrent, loaded.size());
     settings = stored;
     cases = std::move(loaded);

@@ -30,6 +30,11 @@ const wchar_t* CaseFileStatusMessage(CaseFileStatus status);
 // Message of a failed save.
 inline constexpr wchar_t kCaseFileSaveFailedMessage[] = L"ドキュメントの保存に失敗しました。";
 
+// Warning after a load that found bytes after the last case other than one complete block of
+// seismic values and options: the cases were read, but their seismic values may be lost.
+inline constexpr wchar_t kCaseFileUnreadableTailMessage[] =
+    L"ファイル末尾に読み取れないデータがあります。地震時の検討値が失われている可能性があります。";
+
 std::vector<std::uint8_t> WriteCaseFile(const CDocSettings& settings,
                                         const std::vector<CRTData>& cases);
 
@@ -39,5 +44,9 @@ std::vector<std::uint8_t> WriteCaseFile(const CDocSettings& settings,
 // -1 exactly when the list is empty, the last case when the stored index is too large and
 // the first case when it is negative. An empty file (zero bytes) reads as a document without
 // cases that keeps the page settings it had.
+// unreadableTail tells a successful load that bytes follow the last case which are not one
+// complete block of seismic values (a damaged marker, a file cut inside it, bytes after the
+// block): the cases keep the values read, defaults where the block was not read, and the
+// user is to be told with kCaseFileUnreadableTailMessage.
 CaseFileStatus ReadCaseFile(const std::vector<std::uint8_t>& bytes, CDocSettings& settings,
-                            std::vector<CRTData>& cases);
+                            std::vector<CRTData>& cases, bool& unreadableTail);

@@ -4,8 +4,12 @@
 #include "model/TextCodec.h"
 
 #include <cerrno>
+#include <charconv>
+#include <climits>
+#include <csignal>
 #include <cstring>
 #include <fcntl.h>
+#include <string_view>
 #include <sys/stat.h>
 #include <sys/xattr.h>
 #include <unistd.h>
@@ -20,7 +24,10 @@ constexpr int kHardLinked = -2;
 // A symbolic link is followed at most this often, as the system does.
 constexpr int kMaxLinkHops = 40;
 
-bool Failed(std::string& error, int code) {
+// The new file of a save is named ".tarvo-save-PID-N": the saving process and the attempt.
+constexpr std::string_view kTemporaryPrefix = ".tarvo-save-";
+
+void SetReason(std::string& error, int code) {
     switch (code) {
     case kNotRegularFile:
         error = EncodeUtf8(L"通常のファイルではありません。");
@@ -33,6 +40,10 @@ bool Failed(std::string& error, int code) {
         error = EncodeUtf8(SystemErrorText(code));
         break;
     }
+}
+
+bool Failed(std::string& error, int code) {
+    SetReason(error, code);
     return false;
 }
 
@@ -101,10 +112,13 @@ int FollowLinks(const std::filesystem::path& path, std::filesystem::path& target
     }
 }
 
-// Whether the existing target may be replaced by this user.
+// Whether the existing target may be replaced by this user. The access check alone would let
+// the administrator replace a file nobody may write.
 int ReplaceableCode(const std::filesystem::path& target, const struct stat& st) {
     if (int code = RegularFileCode(st))
         return code;
+    if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
+        return EACCES;
     if (faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0)
         return errno;
     return st.st_nlink > 1 ? kHardLinked : 0;
@@ -156,19 +170,55 @@ int CreateTemporary(const std::filesystem::path& target, const struct stat* old,
                     std::filesystem::path& temp) {
     const mode_t mode = old != nullptr ? (old->st_mode & 0700) : 0666;
     for (unsigned attempt = 0;; ++attempt) {
-        temp = target.parent_path() /
-               (".tarvo-save-" + std::to_string(getpid()) + "-" + std::to_string(attempt));
+        temp = target.parent_path() / (std::string(kTemporaryPrefix) + std::to_string(getpid()) +
+                                       "-" + std::to_string(attempt));
         int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
         if (fd >= 0 || errno != EEXIST || attempt == 100)
             return fd;
     }
 }
 
+// The process whose save made the file of this name: the PID of ".tarvo-save-PID-N", both
+// numbers in plain decimal digits; 0 for any other name.
+pid_t TemporaryOwner(std::string_view name) {
+    if (name.substr(0, kTemporaryPrefix.size()) != kTemporaryPrefix)
+        return 0;
+    const char* const end = name.data() + name.size();
+    unsigned long pid = 0;
+    unsigned long attempt = 0;
+    const auto [dash, pidError] = std::from_chars(name.data() + kTemporaryPrefix.size(), end, pid);
+    if (pidError != std::errc() || dash == end || *dash != '-' || pid > INT_MAX)
+        return 0;
+    const auto [last, attemptError] = std::from_chars(dash + 1, end, attempt);
+    return attemptError == std::errc() && last == end ? static_cast<pid_t>(pid) : 0;
+}
+
+// The folder of a file, "." for a name without one.
+std::filesystem::path FolderOf(const std::filesystem::path& file) {
+    std::filesystem::path folder = file.parent_path();
+    return folder.empty() ? std::filesystem::path(".") : folder;
+}
+
+// Removes the new files of saves of this user that were killed midway: regular files of the
+// temporary name whose process no longer exists. A running process's file belongs to a save in
+// progress; another user's file and anything else stay as they are.
+void RemoveStaleTemporaries(const std::filesystem::path& folder) {
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end;
+         it.increment(ec)) {
+        const pid_t pid = TemporaryOwner(it->path().filename().native());
+        struct stat st;
+        if (pid == 0 || lstat(it->path().c_str(), &st) != 0 || !S_ISREG(st.st_mode) ||
+            st.st_uid != geteuid())
+            continue;
+        if (kill(pid, 0) != 0 && errno == ESRCH)
+            unlink(it->path().c_str());
+    }
+}
+
 // The rename is a change of the folder: it is on the disk only once the folder is flushed.
 int SyncFolder(const std::filesystem::path& file) {
-    std::filesystem::path folder = file.parent_path();
-    if (folder.empty())
-        folder = ".";
+    const std::filesystem::path folder = FolderOf(file);
     int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
         return errno;
@@ -196,11 +246,11 @@ bool ReadFileBytes(const std::filesystem::path& path, std::vector<std::uint8_t>&
     return true;
 }
 
-bool WriteFileAtomically(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes,
-                         std::string& error) {
+SaveResult WriteFileAtomically(const std::filesystem::path& path,
+                               const std::vector<std::uint8_t>& bytes, std::string& error) {
     CAtomicFileWriter file;
     if (!file.Open(path, error))
-        return false;
+        return SaveResult::Failed;
     file.Write(bytes.data(), bytes.size());
     return file.Commit(error);
 }
@@ -225,6 +275,7 @@ bool CAtomicFileWriter::Open(const std::filesystem::path& path, std::string& err
         if (int code = ReplaceableCode(m_target, existing))
             return Failed(error, code);
     }
+    RemoveStaleTemporaries(FolderOf(m_target));
     m_fd = CreateTemporary(m_target, old, m_temp);
     if (m_fd < 0)
         return Failed(error, errno);
@@ -257,7 +308,7 @@ void CAtomicFileWriter::Flush() {
     m_pending.clear();
 }
 
-bool CAtomicFileWriter::Commit(std::string& error) {
+SaveResult CAtomicFileWriter::Commit(std::string& error) {
     Flush();
     int code = m_code;
     if (code == 0 && fsync(m_fd) != 0)
@@ -269,9 +320,12 @@ bool CAtomicFileWriter::Commit(std::string& error) {
         code = errno;
     if (code != 0) {
         unlink(m_temp.c_str());
-        return Failed(error, code);
+        SetReason(error, code);
+        return SaveResult::Failed;
     }
-    if (int sync = SyncFolder(m_target))
-        return Failed(error, sync);
-    return true;
+    if (int sync = SyncFolder(m_target)) {
+        SetReason(error, sync);
+        return SaveResult::SavedFolderNotFlushed;
+    }
+    return SaveResult::Saved;
 }

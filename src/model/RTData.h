@@ -10,6 +10,10 @@ class CArchiveWriter;
 class CArchiveReader;
 
 // Bar slots of m_strBar, m_nPitch and m_dBarSpare.
+// Bits of CRTData::m_nOptions.
+// The surcharge on the heel is not counted as resistance to overturning and sliding.
+inline constexpr unsigned CASE_OPTION_SURCHARGE_NOT_RESISTING = 1u;
+
 enum BarSlot { SLOT_WALL = 0, SLOT_TOE = 1, SLOT_HEEL = 2, SLOT_SPARE = 3, BAR_SLOTS = 4 };
 
 // A seismic level is checked while its coefficient is above 0. A coefficient that is not a
@@ -113,4 +117,7 @@ public:
     double m_FoL = 1.0;
     double m_FsL = 1.0;
     double m_ru = 3.0;
+    // Options of the case, one bit each (CASE_OPTION_*); bits this program does not know are kept
+    // as they were read. Kept in the same block as the seismic values.
+    unsigned m_nOptions = 0;
 };

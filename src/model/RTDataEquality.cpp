@@ -26,6 +26,8 @@ bool CRTData::operator==(const CRTData& other) const {
     for (int CRTData::*field : kCaseInts)
         if (this->*field != other.*field)
             return false;
+    if (m_nOptions != other.m_nOptions)
+        return false;
     for (int slot = 0; slot < BAR_SLOTS; ++slot) {
         if (m_strBar[slot] != other.m_strBar[slot] || m_nPitch[slot] != other.m_nPitch[slot] ||
             !SameBits(m_dBarSpare[slot], other.m_dBarSpare[slot]))

@@ -26,6 +26,8 @@ std::wstring SystemErrorText(int code) {
         {ENODEV, L"装置が見つかりません。"},
         {EINVAL, L"このファイルには使えない操作です。"},
         {EXDEV, L"別のディスクへは移せません。"},
+        {EINTR, L"処理が中断されました。"},
+        {EBADF, L"ファイル ハンドルが無効です。"},
     };
     const auto it = texts.find(code);
     if (it != texts.end())

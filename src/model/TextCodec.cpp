@@ -9,10 +9,11 @@ namespace {
 constexpr wchar_t kReplacement = 0xFFFD;
 
 // Runs iconv over the whole input. An input sequence it cannot convert, or an incomplete one
-// at the end, is skipped by `step` bytes and `replacement` (already in the target encoding)
-// is written in its place. False when the converter does not exist.
+// at the end, is skipped by `step` bytes and replace(skipped, output) writes what stands in
+// its place, in the target encoding. False when the converter does not exist.
+template <class Replace>
 bool Convert(const char* to, const char* from, const char* input, std::size_t size,
-             std::size_t step, std::string_view replacement, std::string& output) {
+             std::size_t step, Replace replace, std::string& output) {
     iconv_t cd = iconv_open(to, from);
     if (cd == reinterpret_cast<iconv_t>(-1))
         return false;
@@ -30,39 +31,64 @@ bool Convert(const char* to, const char* from, const char* input, std::size_t si
             continue;
         // EILSEQ or EINVAL: replace one unit and go on after it.
         std::size_t skip = step < inLeft ? step : inLeft;
+        replace(std::string_view(in, skip), output);
         in += skip;
         inLeft -= skip;
-        output.append(replacement);
         iconv(cd, nullptr, nullptr, nullptr, nullptr);
     }
     iconv_close(cd);
     return true;
 }
 
-// Bytes in the encoding `from` to wide characters; a sequence that is not valid becomes
-// U+FFFD. False when the system has no converter from that encoding.
-bool DecodeToWide(const char* from, std::string_view bytes, std::wstring& text) {
-    const wchar_t replacement = kReplacement;
+// Bytes in the encoding `from` to wide characters; a byte that starts no valid sequence
+// becomes standIn(byte). False when the system has no converter from that encoding.
+bool DecodeToWide(const char* from, std::string_view bytes, wchar_t (*standIn)(unsigned char),
+                  std::wstring& text) {
     std::string wide;
-    if (!Convert("WCHAR_T", from, bytes.data(), bytes.size(), 1,
-                 std::string_view(reinterpret_cast<const char*>(&replacement), sizeof replacement),
-                 wide))
+    const auto replace = [standIn](std::string_view skipped, std::string& output) {
+        const wchar_t ch = standIn(static_cast<unsigned char>(skipped[0]));
+        output.append(reinterpret_cast<const char*>(&ch), sizeof ch);
+    };
+    if (!Convert("WCHAR_T", from, bytes.data(), bytes.size(), 1, replace, wide))
         return false;
     text.resize(wide.size() / sizeof(wchar_t));
     std::memcpy(text.data(), wide.data(), text.size() * sizeof(wchar_t));
     return true;
 }
 
+wchar_t Replacement(unsigned char) {
+    return kReplacement;
+}
+
+// Single bytes that the Windows Japanese code page maps to characters of their own and the
+// system's CP932 converter does not accept: 0x80 to U+0080, 0xA0 and 0xFD to 0xFF to the
+// private-use characters U+F8F0 to U+F8F3. Mapped the same way, a title of an older file
+// keeps them through a load, a save and the next load.
+wchar_t SystemCodePageSingleByte(unsigned char byte) {
+    switch (byte) {
+    case 0x80:
+        return 0x0080;
+    case 0xA0:
+        return 0xF8F0;
+    case 0xFD:
+    case 0xFE:
+    case 0xFF:
+        return static_cast<wchar_t>(0xF8F1 + (byte - 0xFD));
+    default:
+        return kReplacement;
+    }
+}
+
 } // namespace
 
 bool DecodeSystemCodePage(std::string_view bytes, std::wstring& text) {
-    return DecodeToWide("CP932", bytes, text);
+    return DecodeToWide("CP932", bytes, SystemCodePageSingleByte, text);
 }
 
 std::wstring DecodeUtf8(std::string_view bytes) {
     // Like its reverse, the conversion from UTF-8 is built into the C library.
     std::wstring text;
-    DecodeToWide("UTF-8", bytes, text);
+    DecodeToWide("UTF-8", bytes, Replacement, text);
     return text;
 }
 

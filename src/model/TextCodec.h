@@ -8,7 +8,9 @@
 #include <string_view>
 #include <vector>
 
-// CP932 bytes to wide characters; a byte sequence that is not CP932 becomes U+FFFD.
+// CP932 bytes to wide characters as the Windows Japanese code page reads them: the single
+// bytes 0x80, 0xA0 and 0xFD to 0xFF become U+0080, U+F8F0 and U+F8F1 to U+F8F3; any other
+// byte sequence that is not CP932 becomes U+FFFD.
 // False when the system has no CP932 converter.
 bool DecodeSystemCodePage(std::string_view bytes, std::wstring& text);
 

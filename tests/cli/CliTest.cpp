@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <string>
 #include <sys/stat.h>
+#include <termios.h>
 #include <thread>
 #include <unistd.h>
 #include <vector>
@@ -24,6 +25,19 @@
 namespace {
 
 namespace fs = std::filesystem;
+
+// A build with AddressSanitizer: a child process cannot start within a small address space.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitizerBuild = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kSanitizerBuild = true;
+#else
+constexpr bool kSanitizerBuild = false;
+#endif
+#else
+constexpr bool kSanitizerBuild = false;
+#endif
 using Bytes = std::vector<std::uint8_t>;
 
 // Whether the build has the drawing program (png, pdf): a build of the core alone has tarvo-cli's
@@ -205,6 +219,141 @@ TEST_F(Cli, CheckReportsEveryCaseAndFailsWhenOneFails) {
     EXPECT_EQ(passing.out, "[1] A\nOK\n\n[2] B\nOK\n\n");
 }
 
+// Bytes after the last case that are not one complete seismic block (a damaged marker byte at
+// any of its 8 positions, a file cut after 1 to 7 of its bytes): every command says so on
+// standard error, still writes its output from every case, and ends with status 3. The intact
+// file and the file without the block are read without a word.
+TEST_F(Cli, UnreadableEndOfTheFileIsToldWithStatus3) {
+    std::vector<CRTData> cases(2);
+    cases[0].m_strTitle = L"A";
+    cases[1].m_strTitle = L"B";
+    CDocSettings settings;
+    settings.nCurrent = 0;
+    const std::size_t block = WriteCaseFile(settings, cases).size();
+    cases[1].m_kh1 = 0.2;
+    const Bytes file = WriteCaseFile(settings, cases);
+    const std::string path = Path("walls.tarvo");
+    const std::string warning =
+        "tarvo-cli: " + path + ": " + Utf8(kCaseFileUnreadableTailMessage) + "\n";
+
+    std::vector<std::pair<std::string, Bytes>> damaged;
+    for (std::size_t at = 0; at < 8; ++at) {
+        Bytes bytes = file;
+        bytes[block + at] ^= 0x40;
+        damaged.emplace_back("byte " + std::to_string(at), bytes);
+    }
+    for (std::size_t kept = 1; kept < 8; ++kept)
+        damaged.emplace_back("cut after " + std::to_string(kept),
+                             Bytes(file.begin(), file.begin() + static_cast<long>(block + kept)));
+    for (const auto& [name, bytes] : damaged) {
+        SCOPED_TRACE(name);
+        WriteBytes(path, bytes);
+        RunResult r = Run({"check", path});
+        EXPECT_EQ(r.status, 3);
+        EXPECT_EQ(r.out, "[1] A\nOK\n\n[2] B\nOK\n\n");
+        EXPECT_EQ(r.err, warning);
+    }
+
+    // Every command that reads a file, the resave writing the cases without the lost block.
+    for (const std::vector<std::string>& args :
+         std::vector<std::vector<std::string>>{{"sheet", "--case", "2", path},
+                                               {"table", path},
+                                               {"resave", path, Path("out.tarvo")}}) {
+        SCOPED_TRACE(args[0]);
+        RunResult r = Run(args);
+        EXPECT_EQ(r.status, 3);
+        EXPECT_EQ(r.err, warning);
+        EXPECT_NE(r.out + ReadText(Path("out.tarvo")), "");
+    }
+    EXPECT_EQ(ReadBytes(Path("out.tarvo")),
+              Bytes(file.begin(), file.begin() + static_cast<long>(block)));
+
+    for (const Bytes& intact :
+         {file, Bytes(file.begin(), file.begin() + static_cast<long>(block))}) {
+        WriteBytes(path, intact);
+        RunResult r = Run({"check", path});
+        EXPECT_EQ(r.status, 0);
+        EXPECT_EQ(r.err, "");
+    }
+}
+
+// A title holding control characters, as a crafted file may: on a terminal they show as
+// visible symbols and send nothing to it; a file or a pipe receives the bytes as they are.
+class CliControlCharacters : public Cli {
+protected:
+    CliControlCharacters() {
+        CRTData c;
+        c.m_strTitle = std::wstring(L"A\x1B[2J\aB\x7F", 8) + wchar_t(0) + L"C\rD\tE";
+        CDocSettings settings;
+        settings.nCurrent = 0;
+        WriteBytes(Path("crafted.tarvo"), WriteCaseFile(settings, {c}));
+    }
+
+    // Standard output on a pseudo-terminal in raw mode (no line-end translation): what the
+    // terminal received.
+    RunResult RunOnTerminal(const std::vector<std::string>& args) {
+        const int master = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+        EXPECT_GE(master, 0);
+        EXPECT_EQ(grantpt(master), 0);
+        EXPECT_EQ(unlockpt(master), 0);
+        const std::string terminal = ptsname(master);
+        const int slave = open(terminal.c_str(), O_RDWR | O_NOCTTY | O_CLOEXEC);
+        termios mode{};
+        EXPECT_EQ(tcgetattr(slave, &mode), 0);
+        cfmakeraw(&mode);
+        EXPECT_EQ(tcsetattr(slave, TCSANOW, &mode), 0);
+        const int status = RunTarvoCli(args, {terminal, Path("stderr"), 0});
+        close(slave);
+        // Once no one holds the terminal, reading ends after the last byte written to it.
+        std::string out;
+        char buffer[4096];
+        for (ssize_t n; (n = read(master, buffer, sizeof buffer)) > 0;)
+            out.append(buffer, static_cast<std::size_t>(n));
+        close(master);
+        return {status, out, ReadText(Path("stderr"))};
+    }
+
+    // Standard output into a pipe that the test drains after the program ended.
+    RunResult RunIntoPipe(const std::vector<std::string>& args) {
+        const std::string fifo = Path("pipe");
+        EXPECT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+        const int reader = open(fifo.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        const int status = RunTarvoCli(args, {fifo, Path("stderr"), 0});
+        std::string out;
+        char buffer[4096];
+        for (ssize_t n; (n = read(reader, buffer, sizeof buffer)) > 0;)
+            out.append(buffer, static_cast<std::size_t>(n));
+        close(reader);
+        fs::remove(fifo);
+        return {status, out, ReadText(Path("stderr"))};
+    }
+
+    // The title up to its CR, which the text table writes as a blank.
+    const std::string m_raw = std::string("A\x1B[2J\aB\x7F", 8) + '\0' + "C";
+    const std::string m_visible = "A\u241B[2J\u2407B\u2421\u2400C";
+};
+
+TEST_F(CliControlCharacters, AreVisibleOnATerminalAndRawInAFileOrAPipe) {
+    const std::string file = Path("crafted.tarvo");
+    for (const std::vector<std::string>& args :
+         std::vector<std::vector<std::string>>{{"check", file}, {"sheet", file}, {"table", file}}) {
+        SCOPED_TRACE(args[0]);
+        RunResult shown = RunOnTerminal(args);
+        EXPECT_NE(shown.out.find(m_visible), std::string::npos) << shown.out;
+        EXPECT_EQ(shown.out.find_first_of(std::string("\x1B\a\x7F", 3) + '\0'), std::string::npos);
+        for (RunResult raw : {Run(args), RunIntoPipe(args)}) {
+            EXPECT_NE(raw.out.find(m_raw), std::string::npos) << raw.out;
+            EXPECT_EQ(raw.out.find("\u241B"), std::string::npos);
+        }
+    }
+    // A CR of the title shows, a tab stays, and the sheet's own line ends, CR LF, reach the
+    // terminal as they are.
+    RunResult sheet = RunOnTerminal({"sheet", file});
+    EXPECT_EQ(sheet.status, 0);
+    const std::string firstLine = m_visible + "\u240DD\tE\r\n";
+    EXPECT_EQ(sheet.out.substr(0, firstLine.size()), firstLine);
+}
+
 // A file written by this system comes back byte for byte, also when written over itself; the
 // reserved fields, slot 3 and a long title included.
 TEST_F(Cli, ResaveGivesBackTheSameBytes) {
@@ -299,6 +448,8 @@ TEST_F(Cli, UnreadableFileGivesTheMessageAndStatus2) {
 // Memory that runs out (here: a file within the size limit and a process allowed less) ends
 // the command with a message and status 2, not with an abort.
 TEST_F(Cli, RunningOutOfMemoryIsAMessageAndStatus2) {
+    if (kSanitizerBuild)
+        GTEST_SKIP() << "the sanitizers reserve more address space than the limit allows";
     WriteBytes(Path("large.tarvo"), {});
     fs::resize_file(Path("large.tarvo"), 250u * 1024 * 1024); // sparse
     m_memoryKiB = 200000;

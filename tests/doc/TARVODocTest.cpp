@@ -1,6 +1,7 @@
 // The document's commands, enable rules, page plan and its saving and loading, run against a
 // fake panel and a fake message sink.
 #include "DocFakes.h"
+#include "FileContents.h"
 #include "ScratchFolder.h"
 
 #include "doc/Commands.h"
@@ -563,6 +564,39 @@ TEST_F(DocTest, FileThatCannotBeReadLeavesTheOpenDocumentAsItWas) {
     EXPECT_EQ(doc.m_nCurrent, 1);
     EXPECT_TRUE(doc.IsModified());
     EXPECT_EQ(panel.GetText(IDC_TITLE), L"typed");
+}
+
+// Bytes after the last case that are not a complete seismic block (here a damaged marker):
+// every case opens, the user is told once, after the document shows them, and nothing is
+// marked modified. An intact block opens without a word.
+TEST_F(DocTest, OpeningAFileWithAnUnreadableEndWarnsAndKeepsTheCases) {
+    CScratchFolder folder;
+    std::vector<CRTData> cases(2);
+    cases[0].m_strTitle = L"a";
+    cases[1].m_strTitle = L"b";
+    cases[1].m_kh2 = 0.25;
+    const std::filesystem::path intact = folder.Path() / "intact.tarvo";
+    std::vector<std::uint8_t> bytes = WriteCaseFile(CDocSettings{}, cases);
+    WriteBytes(intact, bytes);
+    ASSERT_TRUE(doc.OnOpenDocument(intact));
+    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_EQ(doc.m_arCases[1].m_kh2, 0.25);
+
+    const std::size_t block = bytes.size() - 12 - 2 * 40;
+    bytes[block + 3] ^= 0x20;
+    const std::filesystem::path damaged = folder.Path() / "damaged.tarvo";
+    WriteBytes(damaged, bytes);
+    doc.SetModifiedFlag();
+    ASSERT_TRUE(doc.OnOpenDocument(damaged));
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].text, L"ファイル末尾に読み取れないデータがあります。地震時の検討値"
+                                      L"が失われている可能性があります。");
+    EXPECT_EQ(messages.shown[0].icon, MessageIcon::Warning);
+    EXPECT_EQ(messages.shown[0].caption, L"TARVO");
+    EXPECT_EQ(Titles(), (std::vector<std::wstring>{L"a", L"b"}));
+    EXPECT_EQ(doc.m_arCases[1].m_kh2, 0.0);
+    EXPECT_EQ(panel.GetText(IDC_TITLE), L"a");
+    EXPECT_FALSE(doc.IsModified());
 }
 
 TEST_F(DocTest, SavedFileOpensAgainAndFileErrorsAreReported) {

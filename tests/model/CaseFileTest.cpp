@@ -57,9 +57,14 @@ Bytes WithTitleField(const Bytes& field) {
     return Concat({Slice(file, 0, kFirstTitle), field, Slice(file, kFirstTitle + 4, file.size())});
 }
 
-CaseFileStatus Read(const Bytes& file, std::vector<CRTData>& cases) {
+CaseFileStatus Read(const Bytes& file, std::vector<CRTData>& cases, bool& unreadableTail) {
     CDocSettings settings;
-    return ReadCaseFile(file, settings, cases);
+    return ReadCaseFile(file, settings, cases, unreadableTail);
+}
+
+CaseFileStatus Read(const Bytes& file, std::vector<CRTData>& cases) {
+    bool unreadableTail = false;
+    return Read(file, cases, unreadableTail);
 }
 
 TEST(CaseFile, WorkedExampleOfOneCaseFromTheUntouchedPanel) {
@@ -80,7 +85,9 @@ TEST(CaseFile, WorkedExampleOfOneCaseFromTheUntouchedPanel) {
 
     CDocSettings loadedSettings;
     std::vector<CRTData> cases;
-    ASSERT_EQ(ReadCaseFile(file, loadedSettings, cases), CaseFileStatus::Ok);
+    bool unreadableTail = true;
+    ASSERT_EQ(ReadCaseFile(file, loadedSettings, cases, unreadableTail), CaseFileStatus::Ok);
+    EXPECT_FALSE(unreadableTail);
     ASSERT_EQ(cases.size(), 1u);
     EXPECT_EQ(cases[0].m_strTitle, fromPanel.m_strTitle);
     EXPECT_EQ(loadedSettings.nCurrent, 0);
@@ -99,7 +106,9 @@ TEST(CaseFile, DocumentWithoutCasesIs38BytesAndLoadsEmpty) {
 
     CDocSettings loaded;
     std::vector<CRTData> cases(1);
-    ASSERT_EQ(ReadCaseFile(file, loaded, cases), CaseFileStatus::Ok);
+    bool unreadableTail = true;
+    ASSERT_EQ(ReadCaseFile(file, loaded, cases, unreadableTail), CaseFileStatus::Ok);
+    EXPECT_FALSE(unreadableTail);
     EXPECT_TRUE(cases.empty());
     EXPECT_EQ(loaded.nFontSize, 9);
     EXPECT_EQ(loaded.rcMargin[3], 2000);
@@ -170,7 +179,8 @@ TEST(CaseFile, ReservedFieldsAndSpareSlotSurviveARoundTrip) {
 
     CDocSettings loadedSettings;
     std::vector<CRTData> loaded;
-    ASSERT_EQ(ReadCaseFile(file, loadedSettings, loaded), CaseFileStatus::Ok);
+    bool unreadableTail = false;
+    ASSERT_EQ(ReadCaseFile(file, loadedSettings, loaded, unreadableTail), CaseFileStatus::Ok);
     ASSERT_EQ(loaded.size(), 3u);
     const CRTData& r = loaded[1];
     EXPECT_EQ(r.m_strTitle, c.m_strTitle);
@@ -229,6 +239,14 @@ TEST(CaseFile, ReadsTheEightBitTextFormOfTheSystemCodePage) {
         {"Empty", {0x00}, L""},
         // Bytes that are not CP932 become replacement characters; decoding goes on after them.
         {"Undecodable", {0x04, 0x81, 0x20, 0x41, 0x82}, L"\uFFFD A\uFFFD"},
+        // Single bytes of the Windows code page that iconv's CP932 lacks; 0x80 and 0xA0 as the
+        // second byte of a pair stay part of that pair.
+        {"SingleByteExtensions",
+         {0x05, 0x80, 0xA0, 0xFD, 0xFE, 0xFF},
+         L"\u0080\uF8F0\uF8F1\uF8F2\uF8F3"},
+        {"ExtensionBytesAsSecondBytes",
+         {0x05, 0x81, 0x80, 0x81, 0xA0, 0xA0},
+         L"\u00F7\u25A1\uF8F0"},
     };
     for (const EightBit& form : forms) {
         SCOPED_TRACE(form.name);
@@ -241,15 +259,40 @@ TEST(CaseFile, ReadsTheEightBitTextFormOfTheSystemCodePage) {
     }
 }
 
+// A title of an older file written in the 8-bit form keeps its characters through a load, a
+// save (in the UTF-16 form) and a second load.
+TEST(CaseFile, EightBitTitleKeepsItsCharactersThroughASaveAndASecondLoad) {
+    std::vector<CRTData> first;
+    ASSERT_EQ(Read(WithTitleField({0x07, 0x80, 0xA0, 0x97, 0x69, 0xFD, 0xFE, 0xFF}), first),
+              CaseFileStatus::Ok);
+    ASSERT_EQ(first.size(), 1u);
+    EXPECT_EQ(first[0].m_strTitle, L"\u0080\uF8F0\u64C1\uF8F1\uF8F2\uF8F3");
+    const Bytes saved = WriteCaseFile(CDocSettings{}, first);
+    std::vector<CRTData> second;
+    ASSERT_EQ(Read(saved, second), CaseFileStatus::Ok);
+    ASSERT_EQ(second.size(), 1u);
+    EXPECT_EQ(second[0].m_strTitle, first[0].m_strTitle);
+    EXPECT_EQ(WriteCaseFile(CDocSettings{}, second), saved);
+}
+
 struct DamagedFile {
     const char* name;
     void (*damage)(Bytes& file, std::size_t secondTag);
     CaseFileStatus expected;
+    bool unreadableTail = false; // when the file loads
 };
+
+// Puts an 8-bit title with the given length prefix in place of the first case's UTF-16 title
+// header (FF FE FF and the one-byte length); the title's own bytes follow as before.
+void EightBitTitleLength(Bytes& f, std::initializer_list<std::uint8_t> prefix) {
+    f.erase(f.begin() + kFirstTitle, f.begin() + kFirstTitle + 4);
+    f.insert(f.begin() + kFirstTitle, prefix);
+}
 
 class DamagedFiles : public testing::TestWithParam<DamagedFile> {};
 
-// A damaged two-case file either loads completely or leaves no case and the settings untouched.
+// A damaged two-case file either loads completely or leaves no case and the settings untouched;
+// bytes after the last case are told, never passed over in silence.
 TEST_P(DamagedFiles, LoadCompletelyOrNotAtAll) {
     std::size_t secondTag;
     Bytes file = TwoCaseFile(secondTag);
@@ -257,10 +300,12 @@ TEST_P(DamagedFiles, LoadCompletelyOrNotAtAll) {
     CDocSettings settings;
     settings.nFontSize = 99;
     std::vector<CRTData> cases(1);
-    ASSERT_EQ(ReadCaseFile(file, settings, cases), GetParam().expected);
+    bool unreadableTail = false;
+    ASSERT_EQ(ReadCaseFile(file, settings, cases, unreadableTail), GetParam().expected);
     if (GetParam().expected == CaseFileStatus::Ok) {
         EXPECT_EQ(cases.size(), 2u);
         EXPECT_EQ(settings.nFontSize, 11);
+        EXPECT_EQ(unreadableTail, GetParam().unreadableTail);
     } else {
         EXPECT_TRUE(cases.empty());
         EXPECT_EQ(settings.nFontSize, 99);
@@ -275,11 +320,11 @@ INSTANTIATE_TEST_SUITE_P(
                     CaseFileStatus::Ok},
         DamagedFile{"OtherSchemaAccepted", [](Bytes& f, std::size_t) { PutU16(f, 40, 2); },
                     CaseFileStatus::Ok},
-        DamagedFile{"BytesAfterTheLastCaseIgnored",
+        DamagedFile{"BytesAfterTheLastCaseIgnoredAndTold",
                     [](Bytes& f, std::size_t) {
                         f.insert(f.end(), {0x00, 0xFF, 0x13});
                     },
-                    CaseFileStatus::Ok},
+                    CaseFileStatus::Ok, true},
         DamagedFile{"ClassDescribedAgain",
                     [](Bytes& f, std::size_t second) {
                         f.insert(f.begin() + second + 2, f.begin() + 40, f.begin() + 51);
@@ -333,7 +378,24 @@ INSTANTIATE_TEST_SUITE_P(
                         f.insert(f.begin() + kFirstTitle + 3, {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
                                                                0xFF, 0, 0, 0, 0, 1, 0, 0, 0});
                     },
-                    CaseFileStatus::ReadFailure}),
+                    CaseFileStatus::ReadFailure},
+        // An 8-bit length counts bytes: however large, one beyond the file is a file cut short.
+        DamagedFile{"EightBitTitleOf2To31Bytes",
+                    [](Bytes& f, std::size_t) {
+                        EightBitTitleLength(f, {0xFF, 0xFF, 0xFF, 0x00, 0x00, 0x00, 0x80});
+                    },
+                    CaseFileStatus::UnexpectedFormat},
+        DamagedFile{"EightBitTitleOfTheLargestDwordLength",
+                    [](Bytes& f, std::size_t) {
+                        EightBitTitleLength(f, {0xFF, 0xFF, 0xFF, 0xFE, 0xFF, 0xFF, 0xFF});
+                    },
+                    CaseFileStatus::UnexpectedFormat},
+        DamagedFile{"EightBitTitleWithEightByteLength",
+                    [](Bytes& f, std::size_t) {
+                        EightBitTitleLength(
+                            f, {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0, 0, 0, 0, 0, 1, 0, 0});
+                    },
+                    CaseFileStatus::UnexpectedFormat}),
     [](const testing::TestParamInfo<DamagedFile>& test) { return test.param.name; });
 
 // However large a damaged length or count claims to be, nothing larger than the file is
@@ -380,9 +442,10 @@ TEST(CaseFile, CurrentIndexIsBroughtIntoTheList) {
         settings.nCurrent = s.current;
         CDocSettings loaded;
         std::vector<CRTData> cases;
-        ASSERT_EQ(
-            ReadCaseFile(WriteCaseFile(settings, std::vector<CRTData>(s.cases)), loaded, cases),
-            CaseFileStatus::Ok);
+        bool unreadableTail = false;
+        ASSERT_EQ(ReadCaseFile(WriteCaseFile(settings, std::vector<CRTData>(s.cases)), loaded,
+                               cases, unreadableTail),
+                  CaseFileStatus::Ok);
         EXPECT_EQ(loaded.nCurrent, s.loaded) << s.current << " of " << s.cases;
     }
 }
@@ -393,7 +456,9 @@ TEST(CaseFile, EmptyFileKeepsTheSettingsAndNamesNoCase) {
     settings.nFontSize = 14;
     settings.nCurrent = 3;
     std::vector<CRTData> cases(2);
-    ASSERT_EQ(ReadCaseFile({}, settings, cases), CaseFileStatus::Ok);
+    bool unreadableTail = true;
+    ASSERT_EQ(ReadCaseFile({}, settings, cases, unreadableTail), CaseFileStatus::Ok);
+    EXPECT_FALSE(unreadableTail);
     EXPECT_TRUE(cases.empty());
     EXPECT_EQ(settings.nFontSize, 14);
     EXPECT_EQ(settings.nCurrent, -1);
@@ -444,8 +509,9 @@ TEST(CaseFile, SeismicValuesFollowTheLastCaseOnlyWhenSomeCaseHasThem) {
     EXPECT_EQ(withoutBlock[1].m_ru, 3.0);
 }
 
-// What follows the last case: another program's bytes are ignored and the cases keep their
-// defaults; a block with a wrong count or cut anywhere after its marker is a damaged file.
+// What follows the last case: another program's bytes are passed over and told, the cases
+// keeping their defaults; a block with a wrong count or cut anywhere after its marker is a
+// damaged file.
 TEST(CaseFile, SeismicBlockThatDoesNotFitTheCasesIsRejected) {
     std::vector<CRTData> cases(2);
     const Bytes plain = WriteCaseFile(CDocSettings{}, cases);
@@ -458,34 +524,168 @@ TEST(CaseFile, SeismicBlockThatDoesNotFitTheCasesIsRejected) {
         Bytes bytes;
         CaseFileStatus expected;
         double kh2; // of the first case when the file loads
+        bool unreadableTail;
     };
     Bytes wrongCount = file;
     PutU32(wrongCount, block + 8, 3);
     Bytes otherMarker = file;
-    otherMarker[block + 7] = '2';
+    otherMarker[block + 7] = '3';
     const Trailer trailers[] = {
-        {"intact", file, CaseFileStatus::Ok, 0.25},
-        {"wrong count", wrongCount, CaseFileStatus::UnexpectedFormat, 0},
+        {"intact", file, CaseFileStatus::Ok, 0.25, false},
+        {"wrong count", wrongCount, CaseFileStatus::UnexpectedFormat, 0, false},
         {"count of zero", Concat({plain, Slice(file, block, block + 8), Bytes(4, 0)}),
-         CaseFileStatus::UnexpectedFormat, 0},
-        {"another marker", otherMarker, CaseFileStatus::Ok, 0},
-        {"a marker cut short", Slice(file, 0, block + 7), CaseFileStatus::Ok, 0},
+         CaseFileStatus::UnexpectedFormat, 0, false},
+        {"another marker", otherMarker, CaseFileStatus::Ok, 0, true},
+        {"a marker cut short", Slice(file, 0, block + 7), CaseFileStatus::Ok, 0, true},
         {"another program's text", Concat({plain, Bytes{'E', 'N', 'D', 0x00, 0x0D, 0x0A}}),
-         CaseFileStatus::Ok, 0},
+         CaseFileStatus::Ok, 0, true},
+        {"bytes after the block", Concat({file, Bytes{0x00}}), CaseFileStatus::Ok, 0.25, true},
     };
     for (const Trailer& t : trailers) {
         SCOPED_TRACE(t.name);
         std::vector<CRTData> loaded;
-        ASSERT_EQ(Read(t.bytes, loaded), t.expected);
+        bool unreadableTail = !t.unreadableTail;
+        ASSERT_EQ(Read(t.bytes, loaded, unreadableTail), t.expected);
         if (t.expected == CaseFileStatus::Ok) {
             ASSERT_EQ(loaded.size(), 2u);
             EXPECT_EQ(loaded[0].m_kh2, t.kh2);
+            EXPECT_EQ(unreadableTail, t.unreadableTail);
         } else {
             EXPECT_TRUE(loaded.empty());
         }
     }
     for (std::size_t size = block + 8; size < file.size(); ++size) {
         std::vector<CRTData> loaded(1);
+        ASSERT_EQ(Read(Slice(file, 0, size), loaded), CaseFileStatus::UnexpectedFormat) << size;
+        ASSERT_TRUE(loaded.empty()) << size;
+    }
+}
+
+// Three cases with seismic values: one damaged byte anywhere in the block's marker, or a file cut
+// inside the marker, still reads every case, with the seismic values at their defaults, and is
+// told; the intact file and the file without any byte after the last case are not.
+TEST(CaseFile, DamagedOrCutMarkerIsToldAndTheCasesStillRead) {
+    std::vector<CRTData> cases(3);
+    for (CRTData& c : cases)
+        c.m_kh1 = 0.2;
+    cases[1].m_kh2 = 0.5;
+    const std::size_t block = WriteCaseFile(CDocSettings{}, std::vector<CRTData>(3)).size();
+    const Bytes file = WriteCaseFile(CDocSettings{}, cases);
+
+    auto expectRead = [](const Bytes& bytes, bool told, double kh1) {
+        std::vector<CRTData> loaded;
+        bool unreadableTail = !told;
+        ASSERT_EQ(Read(bytes, loaded, unreadableTail), CaseFileStatus::Ok);
+        EXPECT_EQ(unreadableTail, told);
+        ASSERT_EQ(loaded.size(), 3u);
+        for (const CRTData& c : loaded)
+            EXPECT_EQ(c.m_kh1, kh1);
+    };
+    for (std::size_t at = 0; at < 8; ++at) {
+        for (std::uint8_t value : {static_cast<std::uint8_t>(file[block + at] ^ 0x01),
+                                   std::uint8_t{0x00}, std::uint8_t{0xFF}}) {
+            SCOPED_TRACE(testing::Message() << "byte " << at << " = " << int(value));
+            Bytes damaged = file;
+            damaged[block + at] = value;
+            expectRead(damaged, true, 0.0);
+        }
+    }
+    for (std::size_t kept = 0; kept < 8; ++kept) {
+        SCOPED_TRACE(testing::Message() << kept << " marker bytes kept");
+        expectRead(Slice(file, 0, block + kept), kept > 0, 0.0);
+    }
+    expectRead(file, false, 0.2);
+}
+
+// The bytes of a double, least significant first, as written out by hand.
+const Bytes kZero = Bytes(8, 0x00);
+const Bytes kOne = {0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0xF0, 0x3F};
+const Bytes kThree = {0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x08, 0x40};
+const Bytes kPoint2 = {0x9A, 0x99, 0x99, 0x99, 0x99, 0x99, 0xC9, 0x3F};
+const Bytes kNoOptions = {0x00, 0x00, 0x00, 0x00};
+const Bytes kDefaultValues = Concat({kZero, kZero, kOne, kOne, kThree});
+
+// The block after the last case in its two forms: the first while no case has an option set,
+// so that files without options keep their bytes; the second, with a uint32 of options after
+// each case's five doubles, as soon as one case has one. Options this program does not know
+// are kept as read. Every form reads back to the same values and writes the same bytes.
+TEST(CaseFile, BlockTakesTheSecondFormOnlyWhenSomeCaseHasAnOption) {
+    struct Form {
+        const char* name;
+        void (*set)(std::vector<CRTData>& cases);
+        Bytes block;
+    };
+    const Form forms[] = {
+        {"defaults: no block", [](std::vector<CRTData>&) {}, {}},
+        {"seismic values: first form", [](std::vector<CRTData>& c) { c[1].m_kh1 = 0.2; },
+         Concat({{'T', 'A', 'R', 'V', 'O', 'S', 'X', '1', 0x03, 0x00, 0x00, 0x00},
+                 kDefaultValues,
+                 kPoint2,
+                 kZero,
+                 kOne,
+                 kOne,
+                 kThree,
+                 kDefaultValues})},
+        {"an option: second form",
+         [](std::vector<CRTData>& c) { c[2].m_nOptions = CASE_OPTION_SURCHARGE_NOT_RESISTING; },
+         Concat({{'T', 'A', 'R', 'V', 'O', 'S', 'X', '2', 0x03, 0x00, 0x00, 0x00},
+                 kDefaultValues,
+                 kNoOptions,
+                 kDefaultValues,
+                 kNoOptions,
+                 kDefaultValues,
+                 {0x01, 0x00, 0x00, 0x00}})},
+        {"unknown options with seismic values",
+         [](std::vector<CRTData>& c) {
+             c[0].m_nOptions = 0x80000006u;
+             c[1].m_kh1 = 0.2;
+         },
+         Concat({{'T', 'A', 'R', 'V', 'O', 'S', 'X', '2', 0x03, 0x00, 0x00, 0x00},
+                 kDefaultValues,
+                 {0x06, 0x00, 0x00, 0x80},
+                 kPoint2,
+                 kZero,
+                 kOne,
+                 kOne,
+                 kThree,
+                 kNoOptions,
+                 kDefaultValues,
+                 kNoOptions})},
+    };
+    const Bytes plain = WriteCaseFile(CDocSettings{}, std::vector<CRTData>(3));
+    for (const Form& form : forms) {
+        SCOPED_TRACE(form.name);
+        std::vector<CRTData> cases(3);
+        form.set(cases);
+        const Bytes file = WriteCaseFile(CDocSettings{}, cases);
+        EXPECT_EQ(file, Concat({plain, form.block}));
+
+        std::vector<CRTData> loaded;
+        bool unreadableTail = true;
+        ASSERT_EQ(Read(file, loaded, unreadableTail), CaseFileStatus::Ok);
+        EXPECT_FALSE(unreadableTail);
+        ASSERT_EQ(loaded.size(), 3u);
+        for (std::size_t i = 0; i < 3; ++i) {
+            EXPECT_EQ(loaded[i].m_nOptions, cases[i].m_nOptions) << i;
+            EXPECT_EQ(loaded[i].m_kh1, cases[i].m_kh1) << i;
+        }
+        EXPECT_EQ(WriteCaseFile(CDocSettings{}, loaded), file);
+    }
+}
+
+// The second form follows the rules of the first: a wrong count or a cut anywhere after the
+// marker is a damaged file.
+TEST(CaseFile, SecondFormThatDoesNotFitTheCasesIsRejected) {
+    std::vector<CRTData> cases(2);
+    const std::size_t block = WriteCaseFile(CDocSettings{}, cases).size();
+    cases[1].m_nOptions = CASE_OPTION_SURCHARGE_NOT_RESISTING;
+    const Bytes file = WriteCaseFile(CDocSettings{}, cases);
+    ASSERT_EQ(file[block + 7], '2');
+    Bytes wrongCount = file;
+    PutU32(wrongCount, block + 8, 1);
+    std::vector<CRTData> loaded;
+    EXPECT_EQ(Read(wrongCount, loaded), CaseFileStatus::UnexpectedFormat);
+    for (std::size_t size = block + 8; size < file.size(); ++size) {
         ASSERT_EQ(Read(Slice(file, 0, size), loaded), CaseFileStatus::UnexpectedFormat) << size;
         ASSERT_TRUE(loaded.empty()) << size;
     }

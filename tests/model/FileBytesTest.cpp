@@ -1,6 +1,6 @@
 // Reading only regular files of a sane size, and saves that keep the identity of the file they
-// replace: its links, permissions, owner and extended attributes, and a file the user may not
-// write left alone.
+// replace: its links, permissions, owner and extended attributes, a file the user may not
+// write left alone, and the files of saves killed midway cleared away.
 #include "model/FileBytes.h"
 #include "AllocationProbe.h"
 #include "FileContents.h"
@@ -112,14 +112,14 @@ TEST_F(FileBytes, SavingFollowsLinksAndCreatesTheMissingTarget) {
     fs::create_symlink("sub/target.tarvo", m_dir / "dangling.tarvo");
     fs::create_symlink("dangling.tarvo", m_dir / "chain.tarvo");
     std::string error;
-    ASSERT_TRUE(WriteFileAtomically(m_dir / "chain.tarvo", kNew, error)) << error;
+    ASSERT_EQ(WriteFileAtomically(m_dir / "chain.tarvo", kNew, error), SaveResult::Saved) << error;
     EXPECT_TRUE(fs::is_symlink(m_dir / "chain.tarvo"));
     EXPECT_TRUE(fs::is_symlink(m_dir / "dangling.tarvo"));
     EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(m_dir / "sub" / "target.tarvo")));
     EXPECT_EQ(ReadBytes(m_dir / "sub" / "target.tarvo"), kNew);
 
     fs::create_symlink("loop.tarvo", m_dir / "loop.tarvo");
-    EXPECT_FALSE(WriteFileAtomically(m_dir / "loop.tarvo", kNew, error));
+    EXPECT_EQ(WriteFileAtomically(m_dir / "loop.tarvo", kNew, error), SaveResult::Failed);
     EXPECT_EQ(error, Reason(ELOOP));
     EXPECT_TRUE(fs::is_symlink(m_dir / "loop.tarvo"));
 }
@@ -134,7 +134,7 @@ TEST_F(FileBytes, SavingKeepsThePermissionsPastTheUmask) {
         ASSERT_EQ(chmod(file.c_str(), mode), 0);
         const mode_t previous = umask(077);
         std::string error;
-        const bool saved = WriteFileAtomically(file, kNew, error);
+        const bool saved = WriteFileAtomically(file, kNew, error) == SaveResult::Saved;
         umask(previous);
         ASSERT_TRUE(saved) << error;
         EXPECT_EQ(ModeOf(file), mode);
@@ -142,7 +142,7 @@ TEST_F(FileBytes, SavingKeepsThePermissionsPastTheUmask) {
     }
     const mode_t previous = umask(027);
     std::string error;
-    const bool saved = WriteFileAtomically(m_dir / "new.tarvo", kNew, error);
+    const bool saved = WriteFileAtomically(m_dir / "new.tarvo", kNew, error) == SaveResult::Saved;
     umask(previous);
     ASSERT_TRUE(saved) << error;
     EXPECT_EQ(ModeOf(m_dir / "new.tarvo"), 0640u);
@@ -155,7 +155,7 @@ TEST_F(FileBytes, SavingKeepsExtendedAttributes) {
     if (setxattr(file.c_str(), "user.tarvo.review", value.data(), value.size(), 0) != 0)
         GTEST_SKIP() << "this file system keeps no user attributes";
     std::string error;
-    ASSERT_TRUE(WriteFileAtomically(file, kNew, error)) << error;
+    ASSERT_EQ(WriteFileAtomically(file, kNew, error), SaveResult::Saved) << error;
     char kept[64] = {};
     ssize_t length = getxattr(file.c_str(), "user.tarvo.review", kept, sizeof kept);
     EXPECT_EQ(std::string(kept, length > 0 ? static_cast<std::size_t>(length) : 0), value);
@@ -171,7 +171,7 @@ TEST_F(FileBytes, SavingKeepsOwnerAndGroup) {
     ASSERT_EQ(chown(file.c_str(), 65534, 65534), 0);
     ASSERT_EQ(chmod(file.c_str(), 04750), 0);
     std::string error;
-    ASSERT_TRUE(WriteFileAtomically(file, kNew, error)) << error;
+    ASSERT_EQ(WriteFileAtomically(file, kNew, error), SaveResult::Saved) << error;
     struct stat st {};
     ASSERT_EQ(stat(file.c_str(), &st), 0);
     EXPECT_EQ(st.st_uid, 65534u);
@@ -201,7 +201,7 @@ TEST_F(FileBytes, SavingRefusesWhatItMustNotReplace) {
     for (const auto& r : refused) {
         SCOPED_TRACE(r.name);
         std::string error;
-        EXPECT_FALSE(WriteFileAtomically(m_dir / r.name, kNew, error));
+        EXPECT_EQ(WriteFileAtomically(m_dir / r.name, kNew, error), SaveResult::Failed);
         EXPECT_EQ(error, r.reason);
         EXPECT_EQ(Names(), before);
     }
@@ -222,7 +222,8 @@ std::string SaveAsOrdinaryUser(const fs::path& path) {
         if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0))
             _exit(1);
         std::string error;
-        std::string said = WriteFileAtomically(path, kNew, error) ? "saved" : error;
+        std::string said =
+            WriteFileAtomically(path, kNew, error) == SaveResult::Saved ? "saved" : error;
         _exit(write(pipeFds[1], said.data(), said.size()) == static_cast<ssize_t>(said.size()) ? 0
                                                                                                : 1);
     }
@@ -254,6 +255,111 @@ TEST_F(FileBytes, SavingRefusesAFileTheUserMayNotWrite) {
     ASSERT_EQ(chmod(file.c_str(), 0644), 0);
     EXPECT_EQ(SaveAsOrdinaryUser(file), "saved");
     EXPECT_EQ(ReadBytes(file), kNew);
+}
+
+// A file nobody may write is not replaced even by the administrator, who passes every access
+// check: the owner made it read-only on purpose. One that somebody may write is replaced.
+TEST_F(FileBytes, SavingRefusesAFileWithoutWritePermissionEvenForRoot) {
+    if (geteuid() != 0)
+        GTEST_SKIP() << "the administrator's save needs root";
+    const fs::path file = m_dir / "read-only.tarvo";
+    for (mode_t mode : {0444, 0400, 0555, 0000}) {
+        SCOPED_TRACE(mode);
+        WriteBytes(file, kOld);
+        ASSERT_EQ(chmod(file.c_str(), mode), 0);
+        std::string error;
+        EXPECT_EQ(WriteFileAtomically(file, kNew, error), SaveResult::Failed);
+        EXPECT_EQ(error, Reason(EACCES));
+        EXPECT_EQ(ReadBytes(file), kOld);
+        EXPECT_EQ(ModeOf(file), mode);
+        EXPECT_EQ(Names(), std::vector<std::string>{"read-only.tarvo"});
+    }
+    for (mode_t mode : {0200, 0464, 0446}) {
+        SCOPED_TRACE(mode);
+        WriteBytes(file, kOld);
+        ASSERT_EQ(chown(file.c_str(), 65534, 65534), 0);
+        ASSERT_EQ(chmod(file.c_str(), mode), 0);
+        std::string error;
+        EXPECT_EQ(WriteFileAtomically(file, kNew, error), SaveResult::Saved) << error;
+        EXPECT_EQ(ReadBytes(file), kNew);
+    }
+}
+
+// The id of a process that has ended (and has been waited for).
+pid_t EndedProcess() {
+    const pid_t child = fork();
+    if (child == 0)
+        _exit(0);
+    int status = 0;
+    waitpid(child, &status, 0);
+    return child;
+}
+
+// A save removes the new files that saves of this user left behind when they were killed: files
+// of the exact temporary name whose process no longer runs. A running process's file (a save
+// in progress), other names, and what is not a regular file stay.
+TEST_F(FileBytes, SavingRemovesTheFilesOfKilledSavesOnly) {
+    const pid_t endedPid = EndedProcess();
+    const std::string ended = std::to_string(endedPid);
+    const std::string running = std::to_string(getppid());
+    const std::vector<std::string> stale = {".tarvo-save-" + ended + "-0",
+                                            ".tarvo-save-" + ended + "-17"};
+    const std::vector<std::string> kept = {
+        ".tarvo-save-" + running + "-0",
+        ".tarvo-save-" + std::to_string(getpid()) + "-3",
+        ".tarvo-save-" + ended + "-0.bak",
+        ".tarvo-save-" + ended + "-",
+        ".tarvo-save-" + ended + "_0",
+        ".tarvo-save-" + ended,
+        ".tarvo-save--" + ended + "-0",
+        ".tarvo-save-+" + ended + "-0",
+        ".tarvo-save-x" + ended + "-0",
+        ".tarvo-save-0-0",
+        // Beyond the range of process ids, although its low 32 bits name the ended process.
+        ".tarvo-save-" + std::to_string((1ull << 32) + static_cast<unsigned>(endedPid)) + "-0",
+        "tarvo-save-" + ended + "-0",
+        ".Tarvo-save-" + ended + "-0",
+    };
+    for (const std::string& name : stale)
+        WriteBytes(m_dir / name, kOld);
+    for (const std::string& name : kept)
+        WriteBytes(m_dir / name, kOld);
+    fs::create_directory(m_dir / (".tarvo-save-" + ended + "-1"));
+    fs::create_symlink("walls.tarvo", m_dir / (".tarvo-save-" + ended + "-2"));
+    std::vector<std::string> expected = kept;
+    expected.push_back(".tarvo-save-" + ended + "-1");
+    expected.push_back(".tarvo-save-" + ended + "-2");
+    if (geteuid() == 0) {
+        const std::string theirs = ".tarvo-save-" + ended + "-3";
+        WriteBytes(m_dir / theirs, kOld);
+        ASSERT_EQ(chown((m_dir / theirs).c_str(), 65534, 65534), 0);
+        expected.push_back(theirs);
+    }
+    expected.push_back("walls.tarvo");
+    std::sort(expected.begin(), expected.end());
+
+    std::string error;
+    ASSERT_EQ(WriteFileAtomically(m_dir / "walls.tarvo", kNew, error), SaveResult::Saved) << error;
+    EXPECT_EQ(Names(), expected);
+    EXPECT_EQ(ReadBytes(m_dir / "walls.tarvo"), kNew);
+}
+
+// A process of another user answers "not permitted", not "no such process": its save may be
+// in progress, and its file stays. Process 1, the system's first, belongs to root; the save
+// runs as an ordinary user.
+TEST_F(FileBytes, SavingKeepsTheFileOfAnotherUsersRunningProcess) {
+    ASSERT_EQ(chmod(m_dir.c_str(), 0777), 0);
+    const fs::path running = m_dir / ".tarvo-save-1-0";
+    const fs::path stale = m_dir / (".tarvo-save-" + std::to_string(EndedProcess()) + "-0");
+    for (const fs::path& file : {running, stale}) {
+        WriteBytes(file, kOld);
+        if (geteuid() == 0) {
+            ASSERT_EQ(chown(file.c_str(), 65534, 65534), 0);
+        }
+    }
+    EXPECT_EQ(SaveAsOrdinaryUser(m_dir / "walls.tarvo"), "saved");
+    EXPECT_TRUE(fs::exists(running));
+    EXPECT_FALSE(fs::exists(stale));
 }
 
 } // namespace

@@ -32,6 +32,7 @@ TEST(RTData, DefaultsDescribeAComputableWall) {
     EXPECT_EQ(c.m_FoL, 1.0);
     EXPECT_EQ(c.m_FsL, 1.0);
     EXPECT_EQ(c.m_ru, 3.0);
+    EXPECT_EQ(c.m_nOptions, 0u);
 }
 
 // Copies carry every saved field, slot 3 and the reserved values included.
@@ -47,6 +48,7 @@ TEST(RTData, CopyingCarriesEveryField) {
     src.m_qDeduct = 3.0;
     src.m_kh2 = 0.25;
     src.m_ru = 2.0;
+    src.m_nOptions = CASE_OPTION_SURCHARGE_NOT_RESISTING;
 
     CRTData target;
     target = src;
@@ -60,10 +62,12 @@ TEST(RTData, CopyingCarriesEveryField) {
     EXPECT_EQ(target.m_qDeduct, 3.0);
     EXPECT_EQ(target.m_kh2, 0.25);
     EXPECT_EQ(target.m_ru, 2.0);
+    EXPECT_EQ(target.m_nOptions, CASE_OPTION_SURCHARGE_NOT_RESISTING);
     EXPECT_TRUE(target == src);
 
     CRTData copy(src);
     EXPECT_EQ(copy.m_strTitle, L"擁壁A");
+    EXPECT_EQ(copy.m_nOptions, CASE_OPTION_SURCHARGE_NOT_RESISTING);
     EXPECT_TRUE(copy == src);
 
     CRTData& self = src;

@@ -4,11 +4,17 @@
 #include <sys/stat.h>
 #include <sys/types.h>
 
+#include <cerrno>
 #include <cstdio>
 
 std::vector<std::string>& SyscallLog() {
     static std::vector<std::string> log;
     return log;
+}
+
+int& FolderSyncError() {
+    static int error = 0;
+    return error;
 }
 
 namespace {
@@ -23,6 +29,10 @@ extern "C" int fsync(int fd) {
     struct stat st {};
     fstat(fd, &st);
     SyscallLog().push_back(S_ISDIR(st.st_mode) ? "fsync folder" : "fsync file");
+    if (S_ISDIR(st.st_mode) && FolderSyncError() != 0) {
+        errno = FolderSyncError();
+        return -1;
+    }
     return Next<int (*)(int)>("fsync")(fd);
 }
 

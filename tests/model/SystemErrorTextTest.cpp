@@ -28,6 +28,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ReasonCase{EPERM, L"アクセスが拒否されました。"},
                       ReasonCase{ENOSPC, L"ディスクの空き領域が不足しています。"},
                       ReasonCase{EROFS, L"読み取り専用のディスクです。"},
+                      ReasonCase{EINTR, L"処理が中断されました。"},
+                      ReasonCase{EBADF, L"ファイル ハンドルが無効です。"},
                       ReasonCase{9999, L"システム エラー（番号 9999）が発生しました。"}));
 
 TEST(DecodeUtf8, ReplacesWhatIsNotUtf8) {
