@@ -82,10 +82,12 @@ void CCaseTableWindow::Refresh() {
     const bool first = m_model->columnCount() == 0;
     m_model->SetTable(BuildCaseTable(m_doc.m_arCases, m_doc.BarTable()), m_doc.m_nCurrent);
     ShowInputColumns(m_inputs->isChecked());
-    // The overall verdict, last in the files, stands beside the title on screen.
+    // The overall verdict and its reason, last in the files, stand beside the title on screen.
     if (first) {
         QHeaderView* header = m_view->horizontalHeader();
-        header->moveSection(header->visualIndex(m_model->columnCount() - 1), kVerdictPlace);
+        const int verdict = m_model->columnCount() - 1;
+        header->moveSection(header->visualIndex(verdict), kVerdictPlace);
+        header->moveSection(header->visualIndex(verdict - 1), kVerdictPlace + 1);
     }
 }
 

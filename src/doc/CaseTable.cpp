@@ -11,6 +11,9 @@ const wchar_t* VerdictText(bool ok) {
 
 namespace {
 
+// The reason of an NG overall verdict that no judgement column shows (empty otherwise), then
+// the overall verdict, last.
+const CTableColumn kReasonColumn = {"verdictReason", L"判定理由", CellKind::Text, false};
 const CTableColumn kOverallColumn = {"verdict", L"総合判定", CellKind::Verdict, false};
 
 CTableRow BuildRow(int position, const CRTData& stored, const CBarTable& bars,
@@ -33,9 +36,15 @@ CTableRow BuildRow(int position, const CRTData& stored, const CBarTable& bars,
             row.cells.push_back(def.cell(values));
     }
     // Every judgement the sheet prints counts, and so does the overturning stop, which ends
-    // the sheet whatever the required safety factor.
-    const bool ok = AllChecksOK(row.result);
+    // the sheet whatever the required safety factor, and a seismic level that was asked for
+    // but could not be checked.
+    const COverallVerdict verdict = OverallVerdict(row.result);
+    const bool ok = verdict.ok;
     row.ok = ok;
+    CTableCell reason;
+    reason.text = verdict.reason;
+    reason.empty = reason.text.empty();
+    row.cells.push_back(reason);
     CTableCell overall;
     overall.empty = false;
     overall.ok = ok;
@@ -53,6 +62,7 @@ CCaseTable BuildCaseTable(const std::vector<CRTData>& cases, const CBarTable& ba
         for (const CColumnDef& def : group.columns)
             table.columns.push_back(def.column);
     }
+    table.columns.push_back(kReasonColumn);
     table.columns.push_back(kOverallColumn);
     for (std::size_t i = 0; i < cases.size(); ++i)
         table.rows.push_back(BuildRow(static_cast<int>(i) + 1, cases[i], bars, groups));

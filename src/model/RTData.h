@@ -19,6 +19,8 @@ inline bool SeismicLevelAsked(double kh) {
     return !(kh <= 0);
 }
 
+inline constexpr unsigned CASE_OPTION_SURCHARGE_NOT_RESISTING = 1u;
+
 // The case record is plain data: what the engineer entered, as the case file stores it. The
 // calculation (calc/Calculate.h) reads it and returns its results without touching it; the
 // sheet (sheet/Sheet.h) is built from the record and those results.
@@ -31,6 +33,12 @@ public:
 
     // The friction angle phi was entered: KA follows from it (otherwise KA was entered).
     bool PhiEntered() const { return m_bPhiInput == 1; }
+
+    // Option bit 0: the surcharge on the heel is left out of the overturning and sliding
+    // resistance; it still loads the base and the heel slab.
+    bool SurchargeNotResisting() const {
+        return (m_nOptions & CASE_OPTION_SURCHARGE_NOT_RESISTING) != 0;
+    }
 
     // Height of the wall from the base underside to the top of the stem.
     double WallHeight() const { return m_H1 + m_H2; }
@@ -113,4 +121,6 @@ public:
     double m_FoL = 1.0;
     double m_FsL = 1.0;
     double m_ru = 3.0;
+    // Per-case option flags, kept in the block after the cases; bits not known are kept as read.
+    unsigned m_nOptions = 0;
 };

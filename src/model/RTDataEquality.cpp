@@ -15,7 +15,7 @@ bool SameBits(double a, double b) {
 } // namespace
 
 bool CRTData::operator==(const CRTData& other) const {
-    if (m_strTitle != other.m_strTitle)
+    if (m_strTitle != other.m_strTitle || m_nOptions != other.m_nOptions)
         return false;
     for (double CRTData::*field : kCaseDoubles)
         if (!SameBits(this->*field, other.*field))
