@@ -278,11 +278,13 @@ void CaseTableWindowTest::copyAndSaveGiveTheTableAsShown() {
     const QStringList heading = lines[0].split('\t');
     QCOMPARE(heading.first(), QStringLiteral("No."));
     QVERIFY(!heading.contains(QStringLiteral("H1(cm)")));
-    // The overall verdict stands beside the title, as on screen.
+    // The overall verdict and its reason stand beside the title, as on screen.
     QCOMPARE(heading[2], QStringLiteral("総合判定"));
+    QCOMPARE(heading[3], QStringLiteral("判定理由"));
     QVERIFY(lines[1].startsWith(QStringLiteral("2\tB\tNG\t"))); // NG first; ties in list order
-    CTableSelection selection{{0, 1, static_cast<int>(table.columns.size()) - 1}, {}};
-    for (std::size_t i = 2; i + 1 < table.columns.size(); ++i) {
+    const int verdict = static_cast<int>(table.columns.size()) - 1;
+    CTableSelection selection{{0, 1, verdict, verdict - 1}, {}};
+    for (std::size_t i = 2; i + 2 < table.columns.size(); ++i) {
         if (!table.columns[i].input)
             selection.columns.push_back(static_cast<int>(i));
     }
