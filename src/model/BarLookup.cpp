@@ -67,9 +67,11 @@ CBarResolution Resolve(const CBarTable& table, const std::wstring& s, int entry)
     const BARDATA* second = nullptr;
     r.resolved = ScanBarTable(table, s, [&](const BARDATA& row, bool isFirst) {
         r.areaSum += row.nData[0] * 0.01;
+        // A second part matched twice before the first resolves without the first part and
+        // governs nothing, so which of its rows is kept does not matter.
         if (isFirst)
             first = &row;
-        else if (!second || row.nData[entry] < second->nData[entry])
+        else
             second = &row;
     });
     r.governing = first && second && second->nData[entry] < first->nData[entry] ? second : first;

@@ -257,4 +257,24 @@ TEST_F(BearingTest, WallOnTheHeelSideBoundaryIsJudgedAsUsual) {
     EXPECT_FALSE(Run(c).heelBearingOK);
 }
 
+// Rounding can leave a boundary diagram with qL exactly 0 but Xn a hair from 0 (B = 4.47,
+// e = -0.7449999999999999: 6 e/B rounds to -1, while B/e/6 + 1 = -1.1e-16). It is the same
+// limit triangle: p(x) = qR x / B, not 0 - (0 / Xn) x = 0 everywhere.
+TEST(BearingPressure, BoundaryTriangleSurvivesAnXnOfRoundingSize) {
+    CBearingPressure p;
+    p.branch = BearingBranch::MiddleThird;
+    p.B = 4.47;
+    p.eB = -0.7449999999999999 / 4.47;
+    p.Xn = (4.47 / -0.7449999999999999 / 6 + 1) * (4.47 / 2);
+    p.alphaL = 6 * p.eB + 1;
+    ASSERT_EQ(p.alphaL, 0.0);
+    ASSERT_NE(p.Xn, 0.0);
+    p.qR = 60;
+    EXPECT_TRUE(p.HeelBoundary());
+    EXPECT_DOUBLE_EQ(p.PressureAt(4.47 / 2), 30.0);
+    PressuresUnderBase(p, 1.49, 0.3);
+    EXPECT_DOUBLE_EQ(p.q1, 20.0);
+    EXPECT_DOUBLE_EQ(p.qR0, 60.0);
+}
+
 } // namespace

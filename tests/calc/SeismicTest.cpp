@@ -478,4 +478,28 @@ TEST_F(SeismicTest, OneLevelBoundedAndTheOtherNot) {
     EXPECT_STREQ(v.reason, kSeismicNotChecked);
 }
 
+// The reinforcement row of a level names the grade of the bar whose entry that level uses. The
+// stem's pair D13+D16: long-term D13 200 / D16 195 (D16, SDB, 19.5), yield D13 300 / D16 345
+// (D13, SDA, 30.0), short-term D13 300 / D16 295 (D16, SDB, 29.5).
+TEST_F(SeismicTest, EachLevelNamesTheGradeOfTheBarItUses) {
+    std::istringstream table("BarGrade  area,dia,long,short,perimeter,mass,yield\n"
+                             "D13 SDA   127,127,200,300,40,995,300\n"
+                             "D16 SDB   199,159,195,295,50,1560,345\n"
+                             "D19 SD345 287,191,215,345,60,2250,345\n");
+    BarTableLoad load = LoadBarTable(table);
+    ASSERT_TRUE(load);
+    bars = load.table;
+    CRTData c = Wall35();
+    c.m_strBar[SLOT_WALL] = L"D16+D13";
+    c.m_kh1 = 0.2;
+    c.m_kh2 = 0.25;
+    const CDesignResult r = Run(c);
+    EXPECT_DOUBLE_EQ(r.wall.ft, 19.5);
+    EXPECT_STREQ(r.wall.grade.data(), L"SDB");
+    EXPECT_DOUBLE_EQ(r.moderate.wall.m.ft, 29.5);
+    EXPECT_STREQ(r.moderate.wall.m.grade.data(), L"SDB");
+    EXPECT_DOUBLE_EQ(r.large.wall.m.ft, 30.0);
+    EXPECT_STREQ(r.large.wall.m.grade.data(), L"SDA");
+}
+
 } // namespace
