@@ -87,12 +87,13 @@ void CCaseTableWindow::Refresh() {
     const int verdict = static_cast<int>(table.columns.size()) - 2;
     m_model->SetTable(std::move(table), m_doc.m_nCurrent);
     ShowInputColumns(m_inputs->isChecked());
-    // The overall verdict, last in the files, stands beside the title on screen, and the
-    // failing checks of each case beside it.
+    // The overall verdict and its reason, last in the files, stand beside the title on screen,
+    // and the failing checks of each case beside them.
     if (first) {
         QHeaderView* header = m_view->horizontalHeader();
         header->moveSection(header->visualIndex(verdict), kVerdictPlace);
-        header->moveSection(header->visualIndex(verdict + 1), kVerdictPlace + 1);
+        header->moveSection(header->visualIndex(verdict - 1), kVerdictPlace + 1);
+        header->moveSection(header->visualIndex(verdict + 1), kVerdictPlace + 2);
     }
 }
 

@@ -35,19 +35,23 @@ COptionDlg::COptionDlg(COptionValues& values, IMessageSink& messages, QWidget* p
     AddField(grid, 1, IDC_GAMMA_S_FRONT, QStringLiteral("前面土の単位体積重量(γs)"), unitWeight);
     AddField(grid, 2, IDC_Q_FRONT, QStringLiteral("前面土上載荷重 （ｑ )"),
              QStringLiteral("kN/m^2"));
-    AddField(grid, 3, IDC_LOAD_P, QStringLiteral("頂部分布荷重    （Ｐ）"), QStringLiteral("kN/m"));
-    AddField(grid, 4, IDC_MOMENT_M, QStringLiteral("頂部分布曲げモーメント（Ｍ）"),
+    // Beside the surcharge values: whether the surcharge resists overturning and sliding.
+    auto* surcharge = new QCheckBox(QString::fromWCharArray(kSurchargeNotResistingLabel));
+    m_controls.Add(IDC_CHECK_SURCHARGE_NOT_RESISTING, surcharge);
+    grid->addWidget(surcharge, 3, LabelColumn, 1, UnitColumn + 1);
+    AddField(grid, 4, IDC_LOAD_P, QStringLiteral("頂部分布荷重    （Ｐ）"), QStringLiteral("kN/m"));
+    AddField(grid, 5, IDC_MOMENT_M, QStringLiteral("頂部分布曲げモーメント（Ｍ）"),
              QStringLiteral("kN･m/m"));
-    AddAutoCheck(grid, 5, IDC_CHECK_DELTA, QStringLiteral("=α"));
-    AddField(grid, 5, IDC_DELTA, QStringLiteral("安定計算用（δ）"), degrees);
-    AddAutoCheck(grid, 6, IDC_CHECK_DELTA_W, QStringLiteral("=2/3φ"));
-    AddField(grid, 6, IDC_DELTA_W, QStringLiteral("壁体設計用（δw）"), degrees);
-    AddAutoCheck(grid, 7, IDC_CHECK_THETA_W, QStringLiteral("=自動計算"));
-    AddField(grid, 7, IDC_THETA_W, QStringLiteral("壁体設計用（θw）"), degrees);
-    AddField(grid, 8, IDC_DT_WALL, QStringLiteral("壁体面から鉄筋重心までの距離(dt)"), cm);
-    AddField(grid, 9, IDC_DT_BASE, QStringLiteral("基礎面から鉄筋重心までの距離(dt)"), cm);
-    AddField(grid, 10, IDC_FS_OVERTURN, QStringLiteral("転倒安全率の判定値"), QString());
-    AddField(grid, 11, IDC_FS_SLIDING, QStringLiteral("滑動安全率の判定値"), QString());
+    AddAutoCheck(grid, 6, IDC_CHECK_DELTA, QStringLiteral("=α"));
+    AddField(grid, 6, IDC_DELTA, QStringLiteral("安定計算用（δ）"), degrees);
+    AddAutoCheck(grid, 7, IDC_CHECK_DELTA_W, QStringLiteral("=2/3φ"));
+    AddField(grid, 7, IDC_DELTA_W, QStringLiteral("壁体設計用（δw）"), degrees);
+    AddAutoCheck(grid, 8, IDC_CHECK_THETA_W, QStringLiteral("=自動計算"));
+    AddField(grid, 8, IDC_THETA_W, QStringLiteral("壁体設計用（θw）"), degrees);
+    AddField(grid, 9, IDC_DT_WALL, QStringLiteral("壁体面から鉄筋重心までの距離(dt)"), cm);
+    AddField(grid, 10, IDC_DT_BASE, QStringLiteral("基礎面から鉄筋重心までの距離(dt)"), cm);
+    AddField(grid, 11, IDC_FS_OVERTURN, QStringLiteral("転倒安全率の判定値"), QString());
+    AddField(grid, 12, IDC_FS_SLIDING, QStringLiteral("滑動安全率の判定値"), QString());
     grid->setColumnStretch(FieldColumn, 1);
 
     // Seismic checks, below the other rows; they need an entered friction angle.

@@ -10,6 +10,8 @@ double CBearingPressure::PressureAt(double x) const {
     double p;
     if (branch == BearingBranch::HeelSide)
         p = x <= x0 ? 0.0 : qR * (x - x0) / Xn;
+    else if (HeelBoundary())
+        p = qR * x / B;
     else
         p = qL - (qL / Xn) * x;
     return p < 0 ? 0.0 : p;
@@ -54,7 +56,9 @@ CBearingPressure BearingPressure(double SW, double Mr, double Mo, double B, doub
         p.Xn = (B / 2 - p.e) * 3;
         p.alphaL = (2.0 / 3.0) / (0.5 - p.eB);
     }
-    p.alphaR = p.alphaL - (p.alphaL / p.Xn) * B;
+    // On the boundary e/B = -1/6 the middle-third diagram shrinks to the triangle from 0 at the
+    // toe end: its heel factor is the limit 1 - 6 e/B (= 2), not 0 / 0.
+    p.alphaR = p.HeelBoundary() ? 1 - 6 * p.eB : p.alphaL - (p.alphaL / p.Xn) * B;
     p.qL = p.alphaL * p.qm;
     p.qR = p.alphaR * p.qm;
     PressuresUnderBase(p, L1, T2);

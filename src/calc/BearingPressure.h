@@ -31,6 +31,11 @@ struct CBearingPressure {
 
     bool MiddleThird() const { return branch == BearingBranch::MiddleThird; }
     bool HeelSide() const { return branch == BearingBranch::HeelSide; }
+    // The resultant on the heel-side boundary of the middle third (e/B = -1/6): the diagram is
+    // the triangle rising from 0 at the toe end to qR = 2 q_m at the heel end (Xn, or qL, is 0).
+    bool HeelBoundary() const {
+        return branch == BearingBranch::MiddleThird && (Xn == 0 || alphaL == 0);
+    }
     // The resultant strikes the base strictly between its edges (false for a NaN d). Outside
     // it the wall overturns and no pressure diagram can stand.
     bool ResultantOnBase() const;

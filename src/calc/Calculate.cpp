@@ -9,6 +9,7 @@
 #include "calc/CoulombKA.h"
 #include "calc/JudgedChecks.h"
 #include "calc/MemberDesign.h"
+#include "calc/ResistingLoads.h"
 #include "calc/Seismic.h"
 #include "model/RTData.h"
 
@@ -67,7 +68,7 @@ void Weights(const CRTData& c, CDesignResult& r) {
     r.W4 = c.m_gammaSFront * (r.A41 + r.A42 + r.A43) + c.m_qFront * (L1 + r.bf);
 
     r.W5 = r.Pv + r.dPv;
-    r.SW = r.W1 + r.W2 + r.W3 + r.W4 + r.W5;
+    r.SW = VerticalSum(r, r.W3, r.W5);
 
     // Centroid of the stem's trapezoid: bottom from a to c, top from e1 to f1.
     const double a = L1, cc = L1 + T2, e1 = L1 + b, f1 = L1 + b + T1;
@@ -88,6 +89,16 @@ void Weights(const CRTData& c, CDesignResult& r) {
                r.W3;
     }
 
+    r.W3r = c.m_gammaS * (r.A31 + r.A32 + r.A33 + r.A34);
+    if (r.W3r == 0) {
+        r.x3r = 0;
+    } else {
+        r.x3r = c.m_gammaS *
+                (r.A31 * (B - L2 / 2) + r.A32 * (B - L2 / 3) + r.A33 * (L1 + T2 - T3 / 3) +
+                 r.A34 * (B - (T3 + L2) / 3)) /
+                r.W3r;
+    }
+
     if (r.W4 == 0) {
         r.x4 = 0;
     } else {
@@ -101,14 +112,22 @@ void Weights(const CRTData& c, CDesignResult& r) {
 void Stability(const CRTData& c, CDesignResult& r) {
     const double B = r.B;
     r.Mo = r.Ph * r.H / 3 + r.dPh * r.H / 2 + c.m_M;
-    r.Mr = r.W1 * r.x1 + r.W2 * r.x2 + r.W3 * r.x3 + r.W4 * r.x4 + r.W5 * B;
+    r.MrBearing = ResistingMoment(r, r.W3, r.x3, r.W5);
+    // The option leaves the favourable surcharge out of the overturning and sliding resistance.
+    if (c.SurchargeNotResisting()) {
+        r.Mr = ResistingMoment(r, r.W3r, r.x3r, r.W5);
+        r.SWr = VerticalSum(r, r.W3r, r.W5);
+    } else {
+        r.Mr = r.MrBearing;
+        r.SWr = r.SW;
+    }
     r.Fo = r.Mr / r.Mo;
 
-    r.RH = r.SW * c.m_mu;
+    r.RH = r.SWr * c.m_mu;
     r.SP = r.Ph + r.dPh;
     r.Fs = r.RH / r.SP;
 
-    r.bearing = BearingPressure(r.SW, r.Mr, r.Mo, B, c.m_L1, c.m_T2);
+    r.bearing = BearingPressure(r.SW, r.MrBearing, r.Mo, B, c.m_L1, c.m_T2);
     const CBearingPressure& p = r.bearing;
 
     r.overturnOK = r.Fo >= c.m_FsOverturnLimit;
@@ -155,7 +174,7 @@ void MemberDesign(const CRTData& c, const CBarTable& bars, CDesignResult& r) {
     SlabWeight(L1, D1, D2, gc, r.Wt, r.xt);
     DesignToe(c, r, r.bearing, stresses, r.toeLoad, r.toe);
     SlabWeight(L2, D1, D2, gc, r.Wh, r.xh);
-    DesignHeel(c, r, r.bearing, stresses, r.Lh, r.heelLoad, r.heel);
+    DesignHeel(c, r, r.bearing, r.W5, stresses, r.Lh, r.heelLoad, r.heel);
 }
 
 } // namespace

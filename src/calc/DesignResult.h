@@ -76,7 +76,8 @@ struct CSeismicMember {
 // or the large one (stability, bearing against the ultimate capacity and members within the
 // material strengths).
 struct CSeismicResult {
-    bool checked = false; // kh above 0 (or not a number) and phi entered
+    bool asked = false;   // kh above 0 (or not a number)
+    bool checked = false; // asked, and phi entered
     double kh = 0;        // design horizontal coefficient
     double theta0 = 0;    // atan(kh)
     bool bounded = false; // phi - alpha - theta0 > 0: the seismic earth pressure is defined
@@ -94,9 +95,11 @@ struct CSeismicResult {
     double W3s = 0;                 // weight of that backfill
     double HE = 0, MHE = 0;         // horizontal force and its moment about the base underside
 
-    // Stability.
+    // Stability. SWE and MrE load the base (bearing pressure); the surcharge has no inertia
+    // force, so its weight does not resist: SWER and MrER leave it out and give FoE and RHE.
     double W5E = 0, SWE = 0;
-    double MoE = 0, MrE = 0, FoE = 0;
+    double MoE = 0, MrE = 0;
+    double SWER = 0, MrER = 0, FoE = 0;
     double RHE = 0, SPE = 0, FsE = 0;
     CBearingPressure bearing;
     double qu = 0; // ultimate bearing capacity ru * fe (large earthquake)
@@ -147,10 +150,17 @@ struct CDesignResult {
     double W4 = 0, x4 = 0;
     double W5 = 0;
     double SW = 0; // sum of the vertical loads (Sigma W)
+    // The backfill on the heel side without the surcharge, and its lever arm (0 when it weighs
+    // exactly 0): the weight that resists where the surcharge is not counted.
+    double W3r = 0, x3r = 0;
 
-    // Overturning and sliding.
+    // Overturning and sliding. Mr and SWr are the resisting moment and vertical load: without
+    // the surcharge when the case's option leaves it out, otherwise Mr of the bearing pressure
+    // and SW.
     double Mo = 0, Mr = 0, Fo = 0;
+    double SWr = 0;
     double RH = 0, SP = 0, Fs = 0; // SP: total horizontal force (Sigma P)
+    double MrBearing = 0;          // the resisting moment with the surcharge, for the bearing
 
     CBearingPressure bearing;
 

@@ -158,11 +158,26 @@ void JudgeChecks(const CRTData& c, CDesignResult& r) {
     LevelChecks(c, large, CheckId::LargeWallSteel, w);
 }
 
-bool AllChecksOK(const CDesignResult& r) {
+namespace {
+
+// A level asked for whose checks cannot stand: it is not OK, whatever else passes.
+bool LevelNotChecked(const CSeismicResult& s) {
+    return s.asked && !(s.checked && s.bounded);
+}
+
+} // namespace
+
+COverallVerdict OverallVerdict(const CDesignResult& r) {
+    if (LevelNotChecked(r.moderate) || LevelNotChecked(r.large))
+        return {false, kSeismicNotChecked};
     if (r.overturnFailure)
-        return false;
+        return {};
     for (const CJudgedCheck& check : r.checks)
         if (check.printed && !check.ok)
-            return false;
-    return true;
+            return {};
+    return {true, L""};
+}
+
+bool AllChecksOK(const CDesignResult& r) {
+    return OverallVerdict(r).ok;
 }

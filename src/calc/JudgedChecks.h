@@ -86,5 +86,19 @@ using CJudgedChecks = std::array<CJudgedCheck, kCheckCount>;
 // Fills r.checks from the case and the results of the calculation.
 void JudgeChecks(const CRTData& c, CDesignResult& r);
 
-// The overall verdict: no overturning stop and every printed check OK.
+// The overall verdict of a case, with the reason of an NG that no printed check states.
+struct COverallVerdict {
+    bool ok = false;
+    const wchar_t* reason = L""; // empty, or kSeismicNotChecked
+};
+
+// A seismic level was asked for (kh > 0) but could not be checked: phi was not entered (KA
+// given directly), or phi - alpha - theta0 <= 0 leaves the seismic earth pressure unbounded.
+inline constexpr wchar_t kSeismicNotChecked[] = L"地震時の検討未実施";
+
+// OK when the sheet does not stop at overturning, every printed check is OK and every seismic
+// level asked for was checked.
+COverallVerdict OverallVerdict(const CDesignResult& r);
+
+// The overall verdict's OK.
 bool AllChecksOK(const CDesignResult& r);

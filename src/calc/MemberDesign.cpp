@@ -26,15 +26,18 @@ void SlabBearing(const CSlabLoad& load, double L, double& M, double& Q) {
 }
 
 // A slab about the stem face: the bearing pressure's moment and shear upwards against the
-// moment of the loads on the slab and the weights of soil (load) and slab (own) downwards; then
-// its section, reinforcement and shear stress.
+// moment of the loads on the slab and the weights of soil (load), slab (own) and, on the heel,
+// the vertical earth pressure at its end (end) downwards; then its section, reinforcement and
+// shear stress.
 void DesignSlab(const CRTData& c, const CDesignResult& r, int slot, const CSlabLoad& pressure,
-                double L, double downMoment, double load, double own, const CMemberStresses& s,
-                CMemberResult& m) {
+                double L, double downMoment, double load, double own, double end,
+                const CMemberStresses& s, CMemberResult& m) {
     double up = 0, upShear = 0;
     SlabBearing(pressure, L, up, upShear);
     m.M = up + downMoment;
     m.Q = upShear - load - own;
+    if (end != 0)
+        m.Q = m.Q - end;
     SectionDepths(c.m_D2, c.m_dtBase, m);
     DesignSection(c, r, slot, c.m_dtBase, s, m);
     m.tau = ShearStress(m);
@@ -53,7 +56,7 @@ void DesignSection(const CRTData& c, const CDesignResult& r, int slot, double dc
     const CBarValues bar = s.bars.Values(c.m_strBar[slot], s.barEntry);
     m.a = bar.area;
     m.ft = bar.stress;
-    const std::wstring_view grade = s.bars.Grade(c.m_strBar[slot]);
+    const std::wstring_view grade = s.bars.Grade(c.m_strBar[slot], s.barEntry);
     std::copy(grade.begin(), grade.end(), m.grade.begin());
     const double fc = s.fc;
     const double n = r.n, gamma = r.gamma, ft = m.ft;
@@ -84,13 +87,14 @@ void DesignToe(const CRTData& c, const CDesignResult& r, const CBearingPressure&
         tl.length = p.HeelSide() ? 0.0 : p.Xn;
     }
     const double toeDown = -r.W4 * (L1 - r.x4) - r.Wt * r.xt;
-    DesignSlab(c, r, SLOT_TOE, tl, L1, toeDown, r.W4, r.Wt, s, t);
+    DesignSlab(c, r, SLOT_TOE, tl, L1, toeDown, r.W4, r.Wt, 0.0, s, t);
 }
 
 // A toe-side diagram that ends before the heel end leaves a triangle of length Lh at the
 // stem; a heel-side diagram that starts beyond the stem's back face a triangle of length Xn
-// at the heel end.
-void DesignHeel(const CRTData& c, const CDesignResult& r, const CBearingPressure& p,
+// at the heel end. The vertical earth pressure W5 stands on the virtual back face through the
+// heel end: the bearing pressure under the heel includes it, so the heel carries it too.
+void DesignHeel(const CRTData& c, const CDesignResult& r, const CBearingPressure& p, double W5,
                 const CMemberStresses& s, double& Lh, CSlabLoad& hl, CMemberResult& h) {
     const double L1 = c.m_L1, L2 = c.m_L2, T2 = c.m_T2;
     Lh = p.Xn - L1 - T2;
@@ -106,6 +110,9 @@ void DesignHeel(const CRTData& c, const CDesignResult& r, const CBearingPressure
         hl.shape = SlabPressure::TriangleAtStem;
         hl.length = Lh;
     }
-    const double heelDown = -r.W3 * (r.x3 - L1 - T2) - r.Wh * r.xh;
-    DesignSlab(c, r, SLOT_HEEL, hl, L2, heelDown, r.W3, r.Wh, s, h);
+    double heelDown = -r.W3 * (r.x3 - L1 - T2) - r.Wh * r.xh;
+    // Without a vertical component (delta = 0) the term is left out, not added as a zero.
+    if (W5 != 0)
+        heelDown = heelDown - W5 * L2;
+    DesignSlab(c, r, SLOT_HEEL, hl, L2, heelDown, r.W3, r.Wh, W5, s, h);
 }

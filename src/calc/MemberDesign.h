@@ -27,8 +27,9 @@ void DesignSection(const CRTData& c, const CDesignResult& r, int slot, double dc
 double ShearStress(const CMemberResult& m);
 
 // The toe slab (cantilever from the stem's front face) and the heel slab (from the stem's
-// back face) on the pressure diagram p, with the slab weights, W3, x3, W4 and x4 of r.
+// back face) on the pressure diagram p, with the slab weights, W3, x3, W4 and x4 of r; the heel
+// also carries the vertical earth pressure W5 of the state designed (W5 or W5E) at its end.
 void DesignToe(const CRTData& c, const CDesignResult& r, const CBearingPressure& p,
                const CMemberStresses& s, CSlabLoad& load, CMemberResult& m);
-void DesignHeel(const CRTData& c, const CDesignResult& r, const CBearingPressure& p,
+void DesignHeel(const CRTData& c, const CDesignResult& r, const CBearingPressure& p, double W5,
                 const CMemberStresses& s, double& Lh, CSlabLoad& load, CMemberResult& m);

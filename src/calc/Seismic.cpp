@@ -7,6 +7,7 @@
 #include "calc/BearingPressure.h"
 #include "calc/MemberDesign.h"
 #include "calc/PressureComponents.h"
+#include "calc/ResistingLoads.h"
 #include "calc/SeismicKA.h"
 
 #include <cmath>
@@ -62,10 +63,13 @@ void Stability(const CRTData& c, const CDesignResult& r, Level level, CSeismicRe
     const double B = r.B;
     s.MoE = s.PAEh * r.H / 3 + s.dPAEh * r.H / 2 + s.MHE + c.m_M;
     s.W5E = s.PAEv + s.dPAEv;
-    s.MrE = r.W1 * r.x1 + r.W2 * r.x2 + r.W3 * r.x3 + r.W4 * r.x4 + s.W5E * B;
-    s.SWE = r.W1 + r.W2 + r.W3 + r.W4 + s.W5E;
-    s.FoE = s.MrE / s.MoE;
-    s.RHE = s.SWE * c.m_mu;
+    s.MrE = ResistingMoment(r, r.W3, r.x3, s.W5E);
+    s.SWE = VerticalSum(r, r.W3, s.W5E);
+    // The surcharge has no inertia force: its weight does not resist at either level.
+    s.MrER = ResistingMoment(r, r.W3r, r.x3r, s.W5E);
+    s.SWER = VerticalSum(r, r.W3r, s.W5E);
+    s.FoE = s.MrER / s.MoE;
+    s.RHE = s.SWER * c.m_mu;
     s.SPE = s.PAEh + s.dPAEh + s.HE;
     s.FsE = s.RHE / s.SPE;
     s.bearing = BearingPressure(s.SWE, s.MrE, s.MoE, B, c.m_L1, c.m_T2);
@@ -89,7 +93,9 @@ void Members(const CRTData& c, const CBarTable& bars, const CDesignResult& r, Le
              CSeismicResult& s) {
     const bool moderate = level == Level::Moderate;
     s.fc = moderate ? 2 * c.m_Fc / 3 : c.m_Fc;
-    s.fs = moderate ? 1.5 * r.fs : 3 * r.fs;
+    // Slabs without shear reinforcement do not reach the concrete's material shear strength:
+    // both levels allow the short-term shear stress.
+    s.fs = 1.5 * r.fs;
     const CMemberStresses stresses{bars, moderate ? BAR_SHORT_TERM : BAR_YIELD, s.fc / 10};
 
     const double Hs = r.Hs;
@@ -106,7 +112,7 @@ void Members(const CRTData& c, const CBarTable& bars, const CDesignResult& r, Le
     JudgeableMember(c, bars, SLOT_WALL, s.bounded, s.wall);
 
     DesignToe(c, r, s.bearing, stresses, s.toeLoad, s.toe.m);
-    DesignHeel(c, r, s.bearing, stresses, s.Lh, s.heelLoad, s.heel.m);
+    DesignHeel(c, r, s.bearing, s.W5E, stresses, s.Lh, s.heelLoad, s.heel.m);
     // Off the base no pressure diagram stands under the slabs.
     const bool onBase = s.bounded && s.bearing.ResultantOnBase();
     JudgeableMember(c, bars, SLOT_TOE, onBase, s.toe);
@@ -116,8 +122,9 @@ void Members(const CRTData& c, const CBarTable& bars, const CDesignResult& r, Le
 void LevelChecks(const CRTData& c, const CBarTable& bars, const CDesignResult& r, double kh,
                  Level level, CSeismicResult& s) {
     s.kh = kh;
+    s.asked = SeismicLevelAsked(kh);
     // Without an entered friction angle there is no seismic earth pressure to compute.
-    s.checked = SeismicLevelAsked(kh) && c.PhiEntered();
+    s.checked = s.asked && c.PhiEntered();
     if (!s.checked)
         return;
     EarthPressure(c, r, s);

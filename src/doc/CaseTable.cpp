@@ -11,6 +11,9 @@ const wchar_t* VerdictText(bool ok) {
 
 namespace {
 
+// The reason of an NG overall verdict that no judgement column shows (empty otherwise), then
+// the overall verdict, last.
+const CTableColumn kReasonColumn = {"verdictReason", L"判定理由", CellKind::Text, false};
 const CTableColumn kOverallColumn = {"verdict", L"総合判定", CellKind::Verdict, false};
 
 } // namespace
@@ -22,6 +25,7 @@ const std::vector<CTableColumn>& CaseTableColumns() {
             for (const CColumnDef& def : group.columns)
                 all.push_back(def.column);
         }
+        all.push_back(kReasonColumn);
         all.push_back(kOverallColumn);
         return all;
     }();
@@ -42,8 +46,9 @@ void CCaseTableRowMaker::Make(int position, const CRTData& stored, CTableRow& ro
     const CCaseValues values{position, m_case, row.result, m_panel, m_options};
 
     // Every judgement the sheet prints counts, and so does the overturning stop, which ends
-    // the sheet whatever the required safety factor.
-    const bool ok = AllChecksOK(row.result);
+    // the sheet whatever the required safety factor, and a seismic level that was asked for
+    // but could not be checked.
+    const COverallVerdict verdict = OverallVerdict(row.result);
     auto cell = row.cells.begin() + static_cast<std::ptrdiff_t>(first);
     for (const CColumnGroup& group : CaseTableGroups()) {
         for (const CColumnDef& def : group.columns) {
@@ -55,11 +60,16 @@ void CCaseTableRowMaker::Make(int position, const CRTData& stored, CTableRow& ro
             ++cell;
         }
     }
-    row.ok = ok;
-    cell->empty = false;
-    cell->ok = ok;
+    row.ok = verdict.ok;
+    cell->text = verdict.reason;
+    cell->empty = cell->text.empty();
     cell->value = 0;
-    cell->text = VerdictText(ok);
+    cell->ok = false;
+    ++cell;
+    cell->empty = false;
+    cell->ok = verdict.ok;
+    cell->value = 0;
+    cell->text = VerdictText(verdict.ok);
 }
 
 CTableRow BuildCaseTableRow(int position, const CRTData& stored, const CBarTable& bars) {

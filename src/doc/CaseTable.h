@@ -41,7 +41,7 @@ struct CTableRow {
 };
 
 struct CCaseTable {
-    std::vector<CTableColumn> columns; // the last one is the overall verdict
+    std::vector<CTableColumn> columns; // the last two: the verdict's reason, the overall verdict
     std::vector<CTableRow> rows;
 };
 

@@ -147,6 +147,8 @@ CColumnGroup DetailColumns() {
         OptionFlag("deltaIsAlpha", L"δ=α", IDC_CHECK_DELTA),
         OptionFlag("deltaWTwoThirdsPhi", L"δw=2/3φ", IDC_CHECK_DELTA_W),
         OptionFlag("thetaWAuto", L"θw=自動計算", IDC_CHECK_THETA_W),
+        OptionFlag("surchargeNotResisting", kSurchargeNotResistingLabel,
+                   IDC_CHECK_SURCHARGE_NOT_RESISTING),
     }};
 }
 

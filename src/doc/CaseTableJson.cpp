@@ -140,6 +140,7 @@ std::string SeismicMemberObject(const CSeismicMember& m) {
 
 std::string SeismicObject(const CSeismicResult& s) {
     JsonObject o;
+    o.Bool("asked", s.asked);
     o.Bool("checked", s.checked);
     NUMBER(o, s, kh);
     NUMBER(o, s, theta0);
@@ -169,6 +170,8 @@ std::string SeismicObject(const CSeismicResult& s) {
     NUMBER(o, s, SWE);
     NUMBER(o, s, MoE);
     NUMBER(o, s, MrE);
+    NUMBER(o, s, SWER);
+    NUMBER(o, s, MrER);
     NUMBER(o, s, FoE);
     NUMBER(o, s, RHE);
     NUMBER(o, s, SPE);
@@ -226,12 +229,16 @@ std::string ResultObject(const CDesignResult& r) {
     NUMBER(o, r, x4);
     NUMBER(o, r, W5);
     NUMBER(o, r, SW);
+    NUMBER(o, r, W3r);
+    NUMBER(o, r, x3r);
     NUMBER(o, r, Mo);
     NUMBER(o, r, Mr);
     NUMBER(o, r, Fo);
+    NUMBER(o, r, SWr);
     NUMBER(o, r, RH);
     NUMBER(o, r, SP);
     NUMBER(o, r, Fs);
+    NUMBER(o, r, MrBearing);
     o.Raw("bearing", BearingObject(r.bearing));
     NUMBER(o, r, n);
     NUMBER(o, r, fc);

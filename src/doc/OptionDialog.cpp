@@ -81,6 +81,7 @@ COptionValues ShownOptionValues(const CRTData& rt) {
         values.*f.dialog = Shown(rt.*f.record, f.unit);
     for (const Flag& f : kFlags)
         values.*f.dialog = rt.*f.record;
+    values.m_bSurchargeNotResisting = rt.SurchargeNotResisting() ? 1 : 0;
     values.m_phiEntered = rt.PhiEntered();
     return values;
 }
@@ -93,5 +94,9 @@ bool EditOptions(CRTData& rt, IOptionDialog& dialog) {
         rt.*f.record = Stored(values.*f.dialog, f.unit);
     for (const Flag& f : kFlags)
         rt.*f.record = values.*f.dialog;
+    // The other bits of the option flags are kept as they are.
+    rt.m_nOptions &= ~CASE_OPTION_SURCHARGE_NOT_RESISTING;
+    if (values.m_bSurchargeNotResisting != 0)
+        rt.m_nOptions |= CASE_OPTION_SURCHARGE_NOT_RESISTING;
     return true;
 }

@@ -21,6 +21,7 @@ struct COptionValues {
     int m_bDeltaIsAlpha = 0;
     int m_bDeltaWTwoThirdsPhi = 0;
     int m_bThetaWAuto = 0;
+    int m_bSurchargeNotResisting = 0; // the case option's bit, as a box
     // Seismic checks, with the values of a new case.
     double m_kh1 = 0;   // design horizontal coefficient, moderate earthquake
     double m_kh2 = 0;   // design horizontal coefficient, large earthquake

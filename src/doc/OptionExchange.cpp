@@ -54,6 +54,7 @@ const CheckField kChecks[] = {
     {IDC_CHECK_DELTA, &COptionValues::m_bDeltaIsAlpha},
     {IDC_CHECK_DELTA_W, &COptionValues::m_bDeltaWTwoThirdsPhi},
     {IDC_CHECK_THETA_W, &COptionValues::m_bThetaWAuto},
+    {IDC_CHECK_SURCHARGE_NOT_RESISTING, &COptionValues::m_bSurchargeNotResisting},
 };
 const RangeRule kSafetyRanges[] = {
     {IDC_FS_OVERTURN, &COptionValues::m_FsOverturnLimit, 1, 5},

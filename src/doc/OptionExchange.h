@@ -27,7 +27,10 @@ enum OptionControl : int {
     IDC_FO_LARGE = 1103,
     IDC_FS_LARGE = 1104,
     IDC_RU = 1105,
+    IDC_CHECK_SURCHARGE_NOT_RESISTING = 1106, // the surcharge does not resist
 };
+
+inline constexpr wchar_t kSurchargeNotResistingLabel[] = L"載荷重を転倒・滑動の抵抗に考慮しない";
 
 // The fields of the seismic group, top to bottom. They take part in the exchange whether or
 // not the case has an entered friction angle; the dialog disables them when it has none.

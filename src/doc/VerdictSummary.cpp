@@ -10,8 +10,8 @@ constexpr std::size_t kLabelsInStatus = 3;
 const wchar_t kSeparator[] = L"、";
 const wchar_t kOverturnStop[] = L"転倒安全率が 1.0 未満である";
 
-// The failing checks' labels; the overturning stop stands for itself when it is the only
-// reason the verdict fails (a required safety factor set below 1.0).
+// The failing checks' labels; when no printed check fails, the reason of the overall verdict:
+// a seismic level not checked, or the overturning stop (a required factor set below 1.0).
 std::vector<std::wstring> FailingLabels(const CDesignResult& r) {
     std::vector<std::wstring> labels;
     for (int i = 0; i < kCheckCount; ++i) {
@@ -19,8 +19,11 @@ std::vector<std::wstring> FailingLabels(const CDesignResult& r) {
         if (check.printed && !check.ok)
             labels.emplace_back(CheckName(static_cast<CheckId>(i)).label);
     }
-    if (labels.empty() && !AllChecksOK(r))
-        labels.emplace_back(kOverturnStop);
+    if (labels.empty()) {
+        const COverallVerdict verdict = OverallVerdict(r);
+        if (!verdict.ok)
+            labels.emplace_back(*verdict.reason != L'\0' ? verdict.reason : kOverturnStop);
+    }
     return labels;
 }
 

@@ -51,21 +51,42 @@ int PartCount(const std::wstring& s) {
     return s.size() == 7 ? 2 : 1;
 }
 
+// One scan of the table: the sum of the matched rows' areas and the row whose stress entry
+// governs. That is the first part's row, or the second part's row when its entry is lower,
+// whichever part the table lists first; on equal entries the first part governs. A second
+// part matched without the first (a six-character designation) governs nothing.
+struct CBarResolution {
+    bool resolved = false;
+    double areaSum = 0.0;
+    const BARDATA* governing = nullptr;
+};
+
+CBarResolution Resolve(const CBarTable& table, const std::wstring& s, int entry) {
+    CBarResolution r;
+    const BARDATA* first = nullptr;
+    const BARDATA* second = nullptr;
+    r.resolved = ScanBarTable(table, s, [&](const BARDATA& row, bool isFirst) {
+        r.areaSum += row.nData[0] * 0.01;
+        // A second part matched twice before the first resolves without the first part and
+        // governs nothing, so which of its rows is kept does not matter.
+        if (isFirst)
+            first = &row;
+        else
+            second = &row;
+    });
+    r.governing = first && second && second->nData[entry] < first->nData[entry] ? second : first;
+    return r;
+}
+
 } // namespace
 
-// The area is the mean of the parts' areas. The first part sets the stress; the second part
-// lowers it only when its stress is not higher, so a pair written small-before-large yields
-// the lower of the two stresses. Both come from one scan of the table.
+// The area is the mean of the parts' areas; the stress is the governing part's entry, so a
+// pair yields the lower of its two stresses in either written order.
 CBarValues CBarTable::Values(const std::wstring& s, int entry) const {
-    double sum = 0.0;
-    double ft = 0.0;
-    bool resolved = ScanBarTable(*this, s, [&](const BARDATA& row, bool isFirst) {
-        sum += row.nData[0] * 0.01;
-        double x = row.nData[entry] * 0.1;
-        if (isFirst || x <= ft)
-            ft = x;
-    });
-    return resolved ? CBarValues{sum / PartCount(s), ft} : CBarValues{};
+    const CBarResolution r = Resolve(*this, s, entry);
+    if (!r.resolved)
+        return {};
+    return {r.areaSum / PartCount(s), r.governing ? r.governing->nData[entry] * 0.1 : 0.0};
 }
 
 double CBarTable::Area(const std::wstring& designation) const {
@@ -80,18 +101,10 @@ double CBarTable::Stress(const std::wstring& designation, int entry) const {
     return Values(designation, entry).stress;
 }
 
-// The grade belongs to the bar whose stress AllowableStress returns; on equal stresses it is
-// the first part's grade.
-std::wstring_view CBarTable::Grade(const std::wstring& designation) const {
-    int firstStress = 0;
-    const wchar_t* label = L"";
-    bool resolved = ScanBarTable(*this, designation, [&](const BARDATA& row, bool isFirst) {
-        if (isFirst) {
-            firstStress = row.nData[2];
-            label = row.szGrade;
-        } else if (firstStress > row.nData[2]) {
-            label = row.szGrade;
-        }
-    });
-    return resolved ? std::wstring_view(label) : std::wstring_view();
+// The grade belongs to the bar whose stress entry governs; on equal entries it is the first
+// part's grade.
+std::wstring_view CBarTable::Grade(const std::wstring& designation, int entry) const {
+    const CBarResolution r = Resolve(*this, designation, entry);
+    return r.resolved && r.governing ? std::wstring_view(r.governing->szGrade)
+                                     : std::wstring_view();
 }

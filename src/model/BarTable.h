@@ -32,15 +32,15 @@ struct CBarValues {
 class CBarTable {
 public:
     // Area (cm^2 of one bar, a pair the mean of its parts) and a stress entry (BarStressEntry,
-    // kN/cm^2) in one lookup; for a pair the stress is the lower of both parts by the rule of
-    // the allowable stress.
+    // kN/cm^2) in one lookup; for a pair the stress is the lower of both parts' entries,
+    // whichever the designation names first.
     CBarValues Values(const std::wstring& designation, int entry) const;
     double Area(const std::wstring& designation) const;            // cm^2 of one bar
     double AllowableStress(const std::wstring& designation) const; // long-term, kN/cm^2
     double Stress(const std::wstring& designation, int entry) const;
-    // Grade of the bar that governs the allowable stress (at most six characters; the view
-    // lives as long as the table).
-    std::wstring_view Grade(const std::wstring& designation) const;
+    // Grade of the bar whose stress entry governs (at most six characters; the view lives as
+    // long as the table).
+    std::wstring_view Grade(const std::wstring& designation, int entry = BAR_LONG_TERM) const;
     std::wstring GradeLabel(const std::wstring& designation) const {
         return std::wstring(Grade(designation));
     }

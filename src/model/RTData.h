@@ -9,11 +9,11 @@
 class CArchiveWriter;
 class CArchiveReader;
 
-// Bar slots of m_strBar, m_nPitch and m_dBarSpare.
 // Bits of CRTData::m_nOptions.
 // The surcharge on the heel is not counted as resistance to overturning and sliding.
 inline constexpr unsigned CASE_OPTION_SURCHARGE_NOT_RESISTING = 1u;
 
+// Bar slots of m_strBar, m_nPitch and m_dBarSpare.
 enum BarSlot { SLOT_WALL = 0, SLOT_TOE = 1, SLOT_HEEL = 2, SLOT_SPARE = 3, BAR_SLOTS = 4 };
 
 // A seismic level is checked while its coefficient is above 0. A coefficient that is not a
@@ -35,6 +35,12 @@ public:
 
     // The friction angle phi was entered: KA follows from it (otherwise KA was entered).
     bool PhiEntered() const { return m_bPhiInput == 1; }
+
+    // Option bit 0: the surcharge on the heel is left out of the overturning and sliding
+    // resistance; it still loads the base and the heel slab.
+    bool SurchargeNotResisting() const {
+        return (m_nOptions & CASE_OPTION_SURCHARGE_NOT_RESISTING) != 0;
+    }
 
     // Height of the wall from the base underside to the top of the stem.
     double WallHeight() const { return m_H1 + m_H2; }

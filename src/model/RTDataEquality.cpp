@@ -15,7 +15,7 @@ bool SameBits(double a, double b) {
 } // namespace
 
 bool CRTData::operator==(const CRTData& other) const {
-    if (m_strTitle != other.m_strTitle)
+    if (m_strTitle != other.m_strTitle || m_nOptions != other.m_nOptions)
         return false;
     for (double CRTData::*field : kCaseDoubles)
         if (!SameBits(this->*field, other.*field))
@@ -26,8 +26,6 @@ bool CRTData::operator==(const CRTData& other) const {
     for (int CRTData::*field : kCaseInts)
         if (this->*field != other.*field)
             return false;
-    if (m_nOptions != other.m_nOptions)
-        return false;
     for (int slot = 0; slot < BAR_SLOTS; ++slot) {
         if (m_strBar[slot] != other.m_strBar[slot] || m_nPitch[slot] != other.m_nPitch[slot] ||
             !SameBits(m_dBarSpare[slot], other.m_dBarSpare[slot]))

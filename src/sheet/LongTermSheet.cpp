@@ -87,7 +87,12 @@ void SheetComposer::Overturning() {
     const long long LP = m_lay.LP;
     Text(LP + m_lay.fh, kOverturnHead);
     Line(LP, kMo, m_r.Ph, m_r.H, m_r.dPh, m_r.H, m_c.m_M, m_r.Mo);
-    Line(LP, kMr, m_r.W1, m_r.x1, m_r.W2, m_r.x2, m_r.W3, m_r.x3);
+    // Without the surcharge the resisting weight on the heel side is the backfill alone.
+    const bool backfillOnly = m_c.SurchargeNotResisting();
+    if (backfillOnly)
+        Line(LP, kW3Resisting, m_c.m_gammaS, m_r.A31, m_r.A32 + m_r.A33 + m_r.A34, m_r.W3r);
+    Line(LP, kMr, m_r.W1, m_r.x1, m_r.W2, m_r.x2, backfillOnly ? m_r.W3r : m_r.W3,
+         backfillOnly ? m_r.x3r : m_r.x3);
     Line(LP, kMrCont, m_r.W4, m_r.x4, m_r.W5, m_r.B, m_r.Mr);
     const bool ok = m_r.Check(CheckId::Overturning).ok;
     Line(LP, kFo, m_r.Mr, m_r.Mo, m_r.Fo, ok ? kSignGreaterEqual : kSignLess, m_c.m_FsOverturnLimit,
@@ -98,7 +103,9 @@ void SheetComposer::Overturning() {
 void SheetComposer::Sliding() {
     const long long LP = m_lay.LP;
     Text(LP + m_lay.fh, kSlidingHead);
-    Line(LP, kRH, m_r.SW, m_c.m_mu, m_r.RH);
+    if (m_c.SurchargeNotResisting())
+        Line(LP, kSumWResisting, m_r.W1, m_r.W2, m_r.W3r, m_r.W4, m_r.W5, m_r.SWr);
+    Line(LP, kRH, m_r.SWr, m_c.m_mu, m_r.RH);
     Line(LP, kSumP, m_r.Ph, m_r.dPh, m_r.SP);
     const bool ok = m_r.Check(CheckId::Sliding).ok;
     Line(LP, kFs, m_r.RH, m_r.SP, m_r.Fs, ok ? kSignGreaterEqual : kSignLess, m_c.m_FsSlidingLimit,
@@ -110,7 +117,13 @@ void SheetComposer::BearingPressure() {
     const long long LP = m_lay.LP;
     Text(LP + m_lay.fh, kBearingHead);
     const CBearingPressure& p = m_r.bearing;
-    Line(LP, kResultant, m_r.Mr, m_r.Mo, m_r.SW, p.d);
+    // The base carries the surcharge also where it does not count as resisting: the resisting
+    // moment of the bearing pressure is then a value of its own.
+    if (m_c.SurchargeNotResisting()) {
+        Line(LP, kMrBearing, m_r.W1, m_r.x1, m_r.W2, m_r.x2, m_r.W3, m_r.x3);
+        Line(LP, kMrCont, m_r.W4, m_r.x4, m_r.W5, m_r.B, m_r.MrBearing);
+    }
+    Line(LP, kResultant, m_r.MrBearing, m_r.Mo, m_r.SW, p.d);
     Line(LP, kMeanPressure, m_r.SW, m_r.B, p.qm);
     Line(LP, kEccentricity, m_r.B, p.d, p.e);
     Line(LP, kEccentricityRatio, p.e, m_r.B, std::fabs(p.eB));
@@ -148,7 +161,7 @@ void SheetComposer::SectionDesignPart(long long top) {
         Toe(m_r.toe, m_r.toeLoad, {m_r.fs, CheckId::ToeSteel});
     const bool heel = SlabDesigned(m_c.m_L2);
     if (heel)
-        Heel(m_r.heel, m_r.heelLoad, {m_r.fs, CheckId::HeelSteel});
+        Heel(m_r.heel, m_r.heelLoad, m_r.W5, {m_r.fs, CheckId::HeelSteel});
     const long long Yf = heel ? m_y : m_y + LP;
     m_figureBottom = Yf + m_lay.Hb;
     Figure(SheetItemKind::PressureFigure, m_lay.x0, Yf);
@@ -241,12 +254,17 @@ void SheetComposer::Toe(const CMemberResult& m, const CSlabLoad& load, const Mem
          FormatSheetLine(kSlabShearLoads, m_r.W4, m_r.Wt, m.Q), j);
 }
 
-void SheetComposer::Heel(const CMemberResult& m, const CSlabLoad& load, const MemberJudge& j) {
+// The vertical earth pressure W5 at the heel end adds its term to both rows when it is not 0.
+void SheetComposer::Heel(const CMemberResult& m, const CSlabLoad& load, double W5,
+                         const MemberJudge& j) {
     const double L2 = m_c.m_L2;
+    const double x3 = m_r.x3 - m_c.m_L1 - m_c.m_T2;
     Slab(FormatSheetLine(kHeelHead, L2), SLOT_HEEL, m, load, L2,
-         FormatSheetLine(kSlabMomentLoads, m_r.W3, m_r.x3 - m_c.m_L1 - m_c.m_T2, m_r.Wh, m_r.xh,
-                         m.M),
-         FormatSheetLine(kSlabShearLoads, m_r.W3, m_r.Wh, m.Q), j);
+         W5 != 0 ? FormatSheetLine(kHeelMomentLoadsW5, m_r.W3, x3, m_r.Wh, m_r.xh, W5, L2, m.M)
+                 : FormatSheetLine(kSlabMomentLoads, m_r.W3, x3, m_r.Wh, m_r.xh, m.M),
+         W5 != 0 ? FormatSheetLine(kHeelShearLoadsW5, m_r.W3, m_r.Wh, W5, m.Q)
+                 : FormatSheetLine(kSlabShearLoads, m_r.W3, m_r.Wh, m.Q),
+         j);
 }
 
 // Caption of the bearing-pressure figure and the summary of the judgements beside it.

@@ -23,9 +23,10 @@ void DrawPressureFigure(ISheetSurface& s, const CRTData& c, const CBearingPressu
     const CWallOutline& o = *fit;
     o.Draw(s);
 
-    // With Xn = 0 the pressure line has no length to speak of, and pressures or depths that are
-    // not numbers cannot be drawn: the diagram is left out.
-    if (p.Xn == 0)
+    // With Xn = 0 the pressure line has no length to speak of (unless the diagram is the
+    // triangle of the middle third's heel-side boundary), and pressures or depths that are not
+    // numbers cannot be drawn: the diagram is left out.
+    if (p.Xn == 0 && !p.HeelBoundary())
         return;
     auto depth = [&](double q) { return DeviceUnits(a * q / p.qmax + a); };
     const std::optional<int> dL = depth(p.qL);
@@ -66,7 +67,7 @@ void DrawPressureFigure(ISheetSurface& s, const CRTData& c, const CBearingPressu
     // The diagram ends at the zero point when it lies inside the base, else at the heel end.
     const double B = c.m_L1 + c.m_T2 + c.m_L2;
     int xr = o.xHeelEnd();
-    if (p.Xn > 0 && p.Xn < B)
+    if (!p.HeelBoundary() && p.Xn > 0 && p.Xn < B)
         xr = std::min(xr, u + static_cast<int>(o.s * p.Xn));
     s.Polygon({{u, o.yB + a}, {u, o.yB + *dL}, {xr, o.yB + *dR0}, {xr, o.yB + a}});
 }

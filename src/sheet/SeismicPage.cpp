@@ -119,12 +119,14 @@ void SheetComposer::SeismicPage(long long top) {
     LevelsRow(kRowMoE, Number(L"%6.2f", &CSeismicResult::MoE));
     LevelsRow(kRowSWE, Number(L"%6.2f", &CSeismicResult::SWE));
     LevelsRow(kRowMrE, Number(L"%6.2f", &CSeismicResult::MrE));
+    LevelsRow(kRowMrER, Number(L"%6.2f", &CSeismicResult::MrER), true);
     LevelsRow(
         FormatSheetLine(kRowFoE, m_c.m_FoL),
         [this](const CSeismicResult& s) {
             return Judged(s.FoE, m_r.Check(CheckId::LargeOverturning).ok);
         },
         true);
+    LevelsRow(kRowSWER, Number(L"%6.2f", &CSeismicResult::SWER), true);
     LevelsRow(kRowSPE, Number(L"%6.2f", &CSeismicResult::SPE));
     LevelsRow(
         FormatSheetLine(kRowFsE, m_c.m_FsL),

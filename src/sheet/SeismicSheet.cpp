@@ -80,10 +80,15 @@ void SheetComposer::SeismicStability(const CSeismicResult& s, bool large) {
     Line(LP, kMrCont, m_r.W4, m_r.x4, s.W5E, m_r.B, s.MrE);
     if (!large)
         return;
+    // The surcharge has no inertia force, so its weight does not resist: the backfill alone
+    // (W3s) stands on the heel side in the resisting moment and the friction.
+    Line(LP, kMrER, m_r.W1, m_r.x1, m_r.W2, m_r.x2, m_r.W3r, m_r.x3r);
+    Line(LP, kMrCont, m_r.W4, m_r.x4, s.W5E, m_r.B, s.MrER);
     const bool overturnOK = m_r.Check(CheckId::LargeOverturning).ok;
-    Line(LP, kFo, s.MrE, s.MoE, s.FoE, overturnOK ? kSignGreaterEqual : kSignLess, m_c.m_FoL,
+    Line(LP, kFo, s.MrER, s.MoE, s.FoE, overturnOK ? kSignGreaterEqual : kSignLess, m_c.m_FoL,
          Verdict(overturnOK));
-    Line(LP, kRHE, s.SWE, m_c.m_mu, s.RHE);
+    Line(LP, kSumWER, m_r.W1, m_r.W2, m_r.W3r, m_r.W4, s.W5E, s.SWER);
+    Line(LP, kRHE, s.SWER, m_c.m_mu, s.RHE);
     Line(LP, kSumPE, s.PAEh, s.dPAEh, s.HE, s.SPE);
     const bool slidingOK = m_r.Check(CheckId::LargeSliding).ok;
     Line(LP, kFs, s.RHE, s.SPE, s.FsE, slidingOK ? kSignGreaterEqual : kSignLess, m_c.m_FsL,
@@ -138,7 +143,7 @@ void SheetComposer::SeismicMembers(const CSeismicResult& s, bool large) {
     if (SlabDesigned(m_c.m_L1))
         Toe(s.toe.m, s.toeLoad, SeismicJudge(s, s.toe, MemberCheck(first, SLOT_TOE)));
     if (SlabDesigned(m_c.m_L2))
-        Heel(s.heel.m, s.heelLoad, SeismicJudge(s, s.heel, MemberCheck(first, SLOT_HEEL)));
+        Heel(s.heel.m, s.heelLoad, s.W5E, SeismicJudge(s, s.heel, MemberCheck(first, SLOT_HEEL)));
 }
 
 // The level's judgements in the form of the summary of the long-term checks.

@@ -94,7 +94,7 @@ private:
               double L, const std::wstring& momentLoads, const std::wstring& shearLoads,
               const MemberJudge& j);
     void Toe(const CMemberResult& m, const CSlabLoad& load, const MemberJudge& j);
-    void Heel(const CMemberResult& m, const CSlabLoad& load, const MemberJudge& j);
+    void Heel(const CMemberResult& m, const CSlabLoad& load, double W5, const MemberJudge& j);
     void Summary(long long Yf);
     void SeismicLevel(const wchar_t* name, const CSeismicResult& s, bool large);
     void SeismicEarthPressure(const CSeismicResult& s);

@@ -54,11 +54,15 @@ inline constexpr wchar_t kMo[] =
 inline constexpr wchar_t kMr[] = L"　　抵抗ﾓｰﾒﾝﾄ　 Mr ＝%6.2f×%6.3f＋%6.2f×%6.3f＋%6.2f×%6.3f";
 inline constexpr wchar_t kMrCont[] =
     L"　　　　     　    　     ＋%6.2f×%6.3f＋%6.2f×%6.3f      ＝%6.2f(kN･m)";
+inline constexpr wchar_t kW3Resisting[] =
+    L"　　背面土重量　W3'＝%6.1f×(%6.3f＋%6.3f)　　               ＝%6.2f(kN)";
 inline constexpr wchar_t kFo[] =
     L"　　転倒安全率　F  ＝%6.2f ／%6.2f　                ＝%6.2f  %s %3.1f(安全率)   %s";
 inline constexpr wchar_t kSlidingHead[] = L"4) 滑動の検討";
 inline constexpr wchar_t kRH[] =
     L"　　摩擦抵抗力　RH ＝%6.2f ×%6.3f　                          ＝%6.2f(kN)";
+inline constexpr wchar_t kSumWResisting[] =
+    L"　　　　　　　 ΣW'＝%6.2f＋ %6.2f＋%6.2f ＋%6.2f＋%6.2f   ＝%6.2f(kN)";
 inline constexpr wchar_t kSumP[] =
     L"　　全水平力　 ΣP ＝%6.2f ＋%6.2f　                          ＝%6.2f(kN)";
 inline constexpr wchar_t kFs[] =
@@ -77,6 +81,8 @@ inline constexpr wchar_t kXnMiddleThird[] =
     L"　　中　立　軸　Xn ＝%6.3f/ 2 ×{1.0＋1／(6×%6.3f)}          ＝%6.2f(m)";
 inline constexpr wchar_t kXnOutside[] =
     L"　　中　立　軸　Xn ＝3×(%6.3f／2－%6.3f)　                   ＝%6.2f(m)";
+inline constexpr wchar_t kMrBearing[] =
+    L"　　載荷重含む Mr ＝%6.2f×%6.3f＋%6.2f×%6.3f＋%6.2f×%6.3f";
 inline constexpr wchar_t kQL[] =
     L"　　左端接地圧　qL ＝%6.1f×%6.3f　            ＝%6.1f %s fe ＝%6.1f(kN/m^2) %2s";
 inline constexpr wchar_t kQR[] =
@@ -116,10 +122,14 @@ inline constexpr wchar_t kMomentTriangleAtFreeEnd[] =
 inline constexpr wchar_t kMomentTriangleAtStem[] = L"　　曲げﾓｰﾒﾝﾄ　 M  ＝%6.2f×%6.3f^2／6";
 inline constexpr wchar_t kSlabMomentLoads[] =
     L"　　　　　　　        －%6.2f×%6.3f－%6.2f×%6.3f          ＝%6.2f(kN･m)";
+inline constexpr wchar_t kHeelMomentLoadsW5[] =
+    L"　　　　　　　        －%6.2f×%6.3f－%6.2f×%6.3f－%6.2f×%6.3f ＝%6.2f(kN･m)";
 inline constexpr wchar_t kSlabShearTrapezoid[] = L"　　せん断力　　Q  ＝(%6.2f＋%6.2f)×%6.3f／2";
 inline constexpr wchar_t kSlabShearTriangle[] = L"　　せん断力　　Q  ＝%6.2f×%6.3f／2";
 inline constexpr wchar_t kSlabShearLoads[] =
     L"　　　　　　　        －%6.2f－%6.2f　      　                ＝%6.2f(kN)";
+inline constexpr wchar_t kHeelShearLoadsW5[] =
+    L"　　　　　　　        －%6.2f－%6.2f－%6.2f　      　        ＝%6.2f(kN)";
 inline constexpr wchar_t kSlabBalanced[] =
     L"　  釣合鉄筋比　Ptb＝%6.4f [n ＝ %2.0f，γ ＝ %2.1f ]       %2s  pt ＝%8.4f       %2s";
 inline constexpr wchar_t kPressureCaption[] = L"   　接地圧 (kN/m^2)";
@@ -184,7 +194,10 @@ inline constexpr wchar_t kW5E[] =
     L"　　土　　圧　　W5E＝%6.2f＋ %6.2f　　　                      ＝%6.2f(kN)";
 inline constexpr wchar_t kSumWE[] =
     L"　　　　　　　 ΣWE＝%6.2f＋ %6.2f＋%6.2f ＋%6.2f＋%6.2f   ＝%6.2f(kN)";
+inline constexpr wchar_t kSumWER[] =
+    L"　　　　　　　ΣWE'＝%6.2f＋ %6.2f＋%6.2f ＋%6.2f＋%6.2f   ＝%6.2f(kN)";
 inline constexpr wchar_t kMrE[] = L"　　抵抗ﾓｰﾒﾝﾄ　 MrE＝%6.2f×%6.3f＋%6.2f×%6.3f＋%6.2f×%6.3f";
+inline constexpr wchar_t kMrER[] = L"　　載荷重除くMrE'＝%6.2f×%6.3f＋%6.2f×%6.3f＋%6.2f×%6.3f";
 inline constexpr wchar_t kRHE[] =
     L"　　摩擦抵抗力　RHE＝%6.2f ×%6.3f　                          ＝%6.2f(kN)";
 inline constexpr wchar_t kSumPE[] =
@@ -197,7 +210,7 @@ inline constexpr wchar_t kQmaxE[] =
 inline constexpr wchar_t kModerateAllowables[] =
     L"　　短期許容応力度　fc ＝2×%4.1f／3＝%6.2f(N/mm^2)　fs ＝1.5×%5.2f＝%6.2f(N/mm^2)";
 inline constexpr wchar_t kLargeAllowables[] =
-    L"　　材料強度　　　　fc ＝%4.1f(N/mm^2)　　　　　 fs ＝3×%5.2f＝%6.2f(N/mm^2)";
+    L"　　材料強度　　　　fc ＝%4.1f(N/mm^2)　　　　　 fs ＝1.5×%5.2f＝%6.2f(N/mm^2)";
 inline constexpr wchar_t kModerateBarStress[] = L"　　　　　　　　　ft ＝鉄筋表の短期許容応力度";
 inline constexpr wchar_t kLargeBarStress[] = L"　　　　　　　　　ft ＝鉄筋表の降伏点";
 inline constexpr wchar_t kP1E[] =
@@ -229,19 +242,22 @@ inline constexpr wchar_t kRowHE[] = L"　　水平慣性力　HE＝kh×(Ws＋P�
 inline constexpr wchar_t kRowMHE[] = L"　　MHE＝kh×(Ws･ys＋P･(H1＋H2)＋W2･y2＋W3s･y3)           ：";
 inline constexpr wchar_t kRowMoE[] = L"　　MoE＝PAEh･H／3＋ΔPAEh･H／2＋MHE＋M　(kN･m)           ：";
 inline constexpr wchar_t kRowSWE[] = L"　　ΣWE＝W1＋W2＋W3＋W4＋PAEv＋ΔPAEv　　　 (kN)         ：";
+inline constexpr wchar_t kRowSWER[] = L"　　ΣWE'＝W1＋W2＋W3s＋W4＋PAEv＋ΔPAEv　　　 (kN)       ：";
 inline constexpr wchar_t kRowMrE[] =
     L"　　MrE＝W1･x1＋W2･x2＋W3･x3＋W4･x4＋W5E･B (kN･m)         ：";
+inline constexpr wchar_t kRowMrER[] =
+    L"　　MrE'＝W1･x1＋W2･x2＋W3s･x3'＋W4･x4＋W5E･B (kN･m)      ：";
 inline constexpr wchar_t kRowFoE[] =
-    L"　　転倒安全率　FoE＝MrE／MoE　　　（判定値 %3.1f）         ：";
+    L"　　転倒安全率　FoE＝MrE'／MoE　　　（判定値 %3.1f）        ：";
 inline constexpr wchar_t kRowSPE[] = L"　　全水平力　　ΣPE＝PAEh＋ΔPAEh＋HE　　　　 (kN)       ：";
-inline constexpr wchar_t kRowFsE[] = L"　　滑動安全率　FsE＝ΣWE×μ／ΣPE　　（判定値 %3.1f）     ：";
+inline constexpr wchar_t kRowFsE[] = L"　　滑動安全率　FsE＝ΣWE'×μ／ΣPE　　（判定値 %3.1f）    ：";
 inline constexpr wchar_t kRowD[] = L"　　合力作用位置　d＝(MrE－MoE)／ΣWE　　　　　(m)        ：";
 inline constexpr wchar_t kRowE[] = L"　　偏心距離　　　e＝B／2－d　　　　　　　　　　(m)       ：";
 inline constexpr wchar_t kRowQL[] = L"　　左端接地圧　qL　　　　　　　　　　　　(kN/m^2)        ：";
 inline constexpr wchar_t kRowQR[] = L"　　右端接地圧　qR　　　　　　　　　　　　(kN/m^2)        ：";
 inline constexpr wchar_t kRowQmax[] =
     L"　　最大接地圧　qmax≦qu＝%3.1f×fe＝%6.1f　(kN/m^2)       ：";
-inline constexpr wchar_t kRowFcFs[] = L"　　fc（2×Fc／3，Fc）／fs（1.5×fs，3×fs）(N/mm^2)      ：";
+inline constexpr wchar_t kRowFcFs[] = L"　　fc（2×Fc／3，Fc）／fs（1.5×fs，1.5×fs）(N/mm^2)    ：";
 
 inline constexpr wchar_t kRowHeelHead[] =
     L"　 かかと板　ft（短期許容応力度，降伏点）(kN/cm^2)        ：";

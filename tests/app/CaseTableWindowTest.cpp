@@ -284,16 +284,17 @@ void CaseTableWindowTest::copyAndSaveGiveTheTableAsShown() {
     const QStringList heading = lines[0].split('\t');
     QCOMPARE(heading.first(), QStringLiteral("No."));
     QVERIFY(!heading.contains(QStringLiteral("H1(cm)")));
-    // The overall verdict stands beside the title, as on screen.
+    // The overall verdict and its reason stand beside the title, as on screen.
     QCOMPARE(heading[2], QStringLiteral("総合判定"));
-    // The failing checks of each case follow the verdict, by their labels.
-    QCOMPARE(heading[3], QStringLiteral("NGの検討"));
+    // The reason of the verdict and the failing checks of each case follow the verdict.
+    QCOMPARE(heading[3], QStringLiteral("判定理由"));
+    QCOMPARE(heading[4], QStringLiteral("NGの検討"));
     QVERIFY(lines[1].startsWith(QStringLiteral("2\tB\tNG\t"))); // NG first; ties in list order
-    QVERIFY(!lines[1].split('\t')[3].isEmpty());
-    QVERIFY(lines[2].split('\t')[3].isEmpty());
-    const int last = static_cast<int>(table.columns.size()) - 1;
-    CTableSelection selection{{0, 1, last - 1, last}, {}};
-    for (std::size_t i = 2; i + 2 < table.columns.size(); ++i) {
+    QVERIFY(!lines[1].split('\t')[4].isEmpty());
+    QVERIFY(lines[2].split('\t')[4].isEmpty());
+    const int failing = static_cast<int>(table.columns.size()) - 1;
+    CTableSelection selection{{0, 1, failing - 1, failing - 2, failing}, {}};
+    for (std::size_t i = 2; i + 3 < table.columns.size(); ++i) {
         if (!table.columns[i].input)
             selection.columns.push_back(static_cast<int>(i));
     }

@@ -201,4 +201,80 @@ TEST_F(BearingTest, ShearOfTheUnusualSignIsJudgedOnItsMagnitude) {
     EXPECT_EQ(u.heel.tau, -(u.heel.Q / u.heel.j) / 1000);
 }
 
+// On the heel-side boundary e/B = -1/6 the middle-third formulas would divide 0 by 0. The
+// diagram is the triangle both branches agree on. Hand figures: SW = 90 on B = 3, Mr = 195,
+// Mo = 15: d = 2.0, e = -0.5; q_m = 30; qL = 0, qR = 2 x 30 = 60, p(x) = 60 x / 3 = 20 x:
+// q1 = p(1.0) = 20, q2 = p(1.3) = 26, qR0 = 60. The toe carries the triangle 0 .. 20 over
+// L1 = 1.0: M = (2 x 0 + 20) x 1.0^2 / 6 = 3.333; the heel the trapezoid 60 .. 26 over 1.7.
+TEST(BearingPressure, HeelSideBoundaryIsTheLimitTriangle) {
+    const CBearingPressure p = BearingPressure(90, 195, 15, 3, 1.0, 0.3);
+    ASSERT_EQ(p.eB, -1.0 / 6.0);
+    EXPECT_EQ(p.branch, BearingBranch::MiddleThird);
+    EXPECT_TRUE(p.HeelBoundary());
+    EXPECT_EQ(p.qL, 0.0);
+    EXPECT_DOUBLE_EQ(p.alphaR, 2.0);
+    EXPECT_DOUBLE_EQ(p.qR, 60.0);
+    EXPECT_DOUBLE_EQ(p.q1, 20.0);
+    EXPECT_DOUBLE_EQ(p.q2, 26.0);
+    EXPECT_DOUBLE_EQ(p.qR0, 60.0);
+    EXPECT_DOUBLE_EQ(p.qmax, 60.0);
+    EXPECT_TRUE(p.HeelEndInContact());
+    // Just inside the middle third the ordinary trapezoid gives nearly the same figures.
+    const CBearingPressure inside = BearingPressure(90, 194.999999, 15, 3, 1.0, 0.3);
+    EXPECT_FALSE(inside.HeelBoundary());
+    EXPECT_NEAR(inside.qR, 60.0, 1e-5);
+    EXPECT_NEAR(inside.q1, 20.0, 1e-5);
+}
+
+// A whole wall whose resultant lies exactly on e/B = -1/6 is judged as usual, not NG for a NaN.
+// The default case with L1 = 1.05, L2 = 0.20 (B = 1.50), a top load P = 40 and a top moment
+// M = 0.815019: SW = 47.02 + 7.20 + 7.765 + 1.89 = 63.875, d = 1.0, e = -0.25;
+// q_m = 63.875 / 1.5 = 42.583, qL = 0, qR = 2 x 42.583 = 85.167; q1 = 85.167 x 1.05 / 1.5 =
+// 59.617. Against fe = 86 every bearing check passes; against fe = 85 the heel end fails.
+TEST_F(BearingTest, WallOnTheHeelSideBoundaryIsJudgedAsUsual) {
+    CRTData c;
+    c.m_L1 = 1.05;
+    c.m_L2 = 0.2;
+    c.m_P = 40;
+    c.m_M = 0.81501851851854168;
+    c.m_fe = 86;
+    const CDesignResult r = Run(c);
+    const CBearingPressure& p = r.bearing;
+    ASSERT_EQ(p.eB, -1.0 / 6.0);
+    ASSERT_FALSE(r.overturnFailure);
+    EXPECT_EQ(p.qL, 0.0);
+    EXPECT_NEAR(p.qR, 85.167, 5e-4);
+    EXPECT_NEAR(p.q1, 59.617, 5e-4);
+    EXPECT_TRUE(r.toeBearingOK);
+    EXPECT_TRUE(r.heelBearingOK);
+    EXPECT_TRUE(r.bearingOK);
+    EXPECT_TRUE(r.Check(CheckId::HeelBearing).printed);
+    for (const CMemberResult* m : {&r.toe, &r.heel}) {
+        EXPECT_TRUE(std::isfinite(m->M));
+        EXPECT_TRUE(std::isfinite(m->Q));
+    }
+    c.m_fe = 85;
+    EXPECT_FALSE(Run(c).heelBearingOK);
+}
+
+// Rounding can leave a boundary diagram with qL exactly 0 but Xn a hair from 0 (B = 4.47,
+// e = -0.7449999999999999: 6 e/B rounds to -1, while B/e/6 + 1 = -1.1e-16). It is the same
+// limit triangle: p(x) = qR x / B, not 0 - (0 / Xn) x = 0 everywhere.
+TEST(BearingPressure, BoundaryTriangleSurvivesAnXnOfRoundingSize) {
+    CBearingPressure p;
+    p.branch = BearingBranch::MiddleThird;
+    p.B = 4.47;
+    p.eB = -0.7449999999999999 / 4.47;
+    p.Xn = (4.47 / -0.7449999999999999 / 6 + 1) * (4.47 / 2);
+    p.alphaL = 6 * p.eB + 1;
+    ASSERT_EQ(p.alphaL, 0.0);
+    ASSERT_NE(p.Xn, 0.0);
+    p.qR = 60;
+    EXPECT_TRUE(p.HeelBoundary());
+    EXPECT_DOUBLE_EQ(p.PressureAt(4.47 / 2), 30.0);
+    PressuresUnderBase(p, 1.49, 0.3);
+    EXPECT_DOUBLE_EQ(p.q1, 20.0);
+    EXPECT_DOUBLE_EQ(p.qR0, 60.0);
+}
+
 } // namespace

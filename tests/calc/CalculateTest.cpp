@@ -328,4 +328,93 @@ TEST_F(CalculateTest, UnknownDesignationGivesZeroAreaAndNg) {
     EXPECT_FALSE(r.wall.RatioOK());
 }
 
+// A wall with KA entered (0.4) and backfill sloping at tan(alpha) = 0.25 with delta = alpha:
+// T1 = T2 = 0.30, T3 = 0, D1 = D2 = 0.30, H1 = 2.70, H2 = 0.30, L1 = 0.50, L2 = 1.20, q = 0.
+CRTData SlopedBackfillWall() {
+    CRTData c;
+    c.m_bPhiInput = 0;
+    c.m_KA = 0.4;
+    c.m_alpha = std::atan(0.25);
+    c.m_bDeltaIsAlpha = 1;
+    c.m_T1 = 0.3;
+    c.m_T2 = 0.3;
+    c.m_T3 = 0;
+    c.m_D1 = 0.3;
+    c.m_D2 = 0.3;
+    c.m_H1 = 2.7;
+    c.m_H2 = 0.3;
+    c.m_L1 = 0.5;
+    c.m_L2 = 1.2;
+    c.m_q = 0;
+    c.m_mu = 0.5;
+    c.m_fe = 200;
+    return c;
+}
+
+// The heel slab carries the vertical earth pressure W5 standing at its end. By hand, for the
+// sloped backfill wall: dh = 0.25 x 1.2 = 0.3, H = 3.3, B = 2.0; PA = 0.4 x 0.5 x 18 x 3.3^2
+// = 39.204, W5 = Pv = 39.204 x sin(14.036) = 9.5084. W1 = 19.44 at 0.65, W2 = 14.40 at 1.0,
+// W3 = 18 x (3.24 + 0.18) = 61.56 at 86.832 / 61.56 = 1.41053, W4 = 0; SW = 104.908;
+// Mo = 38.0335 x 1.1 = 41.8368, Mr = 12.636 + 14.4 + 86.832 + 19.0167 = 132.885;
+// d = 0.86788, e/B = 0.06606 (middle third): qL = 73.245, qR = 31.664, q2 = p(0.8) = 56.612.
+// Heel: Wh = 8.64 at 0.6; M = (2 x 31.664 + 56.612) x 1.2^2 / 6 - 61.56 x 0.61053
+// - 8.64 x 0.6 - 9.5084 x 1.2 = 28.786 - 37.584 - 5.184 - 11.410 = -25.393 (-13.983 without
+// W5); Q = (31.664 + 56.612) x 1.2 / 2 - 61.56 - 8.64 - 9.5084 = -26.743 (-17.235 without).
+TEST_F(CalculateTest, HeelCarriesTheVerticalEarthPressureAtItsEnd) {
+    CRTData c = SlopedBackfillWall();
+    const CDesignResult r = Run(c);
+    EXPECT_NEAR(r.W5, 9.5084, 5e-5);
+    EXPECT_NEAR(r.bearing.qR0, 31.664, 5e-4);
+    EXPECT_NEAR(r.bearing.q2, 56.612, 5e-4);
+    EXPECT_NEAR(r.heel.M, -25.393, 5e-4);
+    EXPECT_NEAR(r.heel.Q, -26.743, 5e-4);
+    // The toe and the stem do not carry it.
+    CRTData level = c;
+    level.m_bDeltaIsAlpha = 0;
+    level.m_delta = 0;
+    const CDesignResult r0 = Run(level);
+    EXPECT_EQ(r0.W5, 0.0);
+    EXPECT_EQ(r.wall.M, r0.wall.M);
+}
+
+// The option leaves the surcharge q x (T3 + L2) out of the resistance to overturning and
+// sliding, not out of the base's load. Default case by hand: W3 = 18 x (1.17 + 0.0325) + 10 x
+// 0.95 = 31.145, without the surcharge W3' = 21.645 at x3' = 18 x (1.17 x 1.0 + 0.0325 x
+// 0.78333) / 21.645 = 0.98739; Mr = 7.02 x 0.41296 + 6.96 x 0.725 + 21.645 x 0.98739 + 0.54
+// x 0.15 = 29.398 (38.661 with the surcharge); Fo = 29.398 / 7.125 = 4.126;
+// SW' = 45.665 - 9.5 = 36.165, RH = 36.165 x 0.45 = 16.274, Fs = 16.274 / 11.75 = 1.385 (NG
+// against 1.5, where 1.749 passed). The bearing pressure keeps d = 0.69058.
+TEST_F(CalculateTest, SurchargeOptionLeavesTheSurchargeOutOfTheResistanceOnly) {
+    CRTData off;
+    const CDesignResult r0 = Run(off);
+    CRTData on;
+    on.m_nOptions = CASE_OPTION_SURCHARGE_NOT_RESISTING;
+    const CDesignResult r = Run(on);
+    EXPECT_NEAR(r.W3r, 21.645, 1e-9);
+    EXPECT_NEAR(r.x3r, 0.987387, 5e-7);
+    EXPECT_NEAR(r.Mr, 29.398, 5e-4);
+    EXPECT_NEAR(r.Fo, 4.126, 5e-4);
+    EXPECT_NEAR(r.SWr, 36.165, 1e-9);
+    EXPECT_NEAR(r.RH, 16.274, 5e-4);
+    EXPECT_NEAR(r.Fs, 1.385, 5e-4);
+    EXPECT_FALSE(r.slidingOK);
+    EXPECT_TRUE(r0.slidingOK);
+    EXPECT_NEAR(r0.Mr, 38.661, 5e-4);
+    EXPECT_EQ(r0.SWr, r0.SW);
+    EXPECT_EQ(r0.MrBearing, r0.Mr);
+    // What loads the base and the members is the same with the option on or off.
+    EXPECT_EQ(r.W3, r0.W3);
+    EXPECT_EQ(r.SW, r0.SW);
+    EXPECT_EQ(r.MrBearing, r0.Mr);
+    EXPECT_NEAR(r.bearing.d, 0.690584, 5e-7);
+    EXPECT_EQ(r.bearing.d, r0.bearing.d);
+    EXPECT_EQ(r.bearing.qmax, r0.bearing.qmax);
+    EXPECT_EQ(r.heel.M, r0.heel.M);
+    EXPECT_EQ(r.toe.Q, r0.toe.Q);
+    // Bits the program does not know leave the calculation alone.
+    CRTData other;
+    other.m_nOptions = 0x80000000u;
+    EXPECT_EQ(Run(other).Mr, r0.Mr);
+}
+
 } // namespace

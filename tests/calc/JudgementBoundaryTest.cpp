@@ -10,6 +10,7 @@
 
 #include <cmath>
 #include <functional>
+#include <string>
 
 namespace {
 
@@ -127,6 +128,71 @@ TEST_F(JudgementBoundary, AllowableValuesChangeJustAboveTheirStrengths) {
         EXPECT_EQ(r.n, row.n);
         EXPECT_EQ(r.fs, row.shearByThirty ? row.Fc / 30 : row.Fc / 100 + 0.49);
     }
+}
+
+// The overall verdict on results whose every printed check is OK: the overturning stop alone
+// makes it NG (the sheet ends there, whatever the required factor), and so does a seismic level
+// asked for that could not be checked, with its reason; a check that is not printed never counts.
+TEST(OverallVerdict, StopAndUncheckedLevelsFailWhenEveryPrintedCheckPasses) {
+    CDesignResult r;
+    for (CJudgedCheck& check : r.checks)
+        check = {1, 1, 1, true, true};
+    EXPECT_TRUE(OverallVerdict(r).ok);
+    EXPECT_STREQ(OverallVerdict(r).reason, L"");
+
+    CDesignResult notPrinted = r;
+    notPrinted.checks[static_cast<int>(CheckId::LargeSliding)] = {0, 1, 2, false, false};
+    EXPECT_TRUE(AllChecksOK(notPrinted));
+    CDesignResult printedNg = r;
+    printedNg.checks[static_cast<int>(CheckId::LargeSliding)].ok = false;
+    EXPECT_FALSE(AllChecksOK(printedNg));
+    EXPECT_STREQ(OverallVerdict(printedNg).reason, L"");
+
+    CDesignResult stop = r;
+    stop.overturnFailure = true;
+    EXPECT_FALSE(AllChecksOK(stop));
+    EXPECT_STREQ(OverallVerdict(stop).reason, L"");
+
+    struct Level {
+        const char* name;
+        CSeismicResult CDesignResult::*level;
+        bool asked, checked, bounded, ok;
+    };
+    const Level levels[] = {
+        {"moderate without phi", &CDesignResult::moderate, true, false, false, false},
+        {"large without phi", &CDesignResult::large, true, false, false, false},
+        {"moderate unbounded", &CDesignResult::moderate, true, true, false, false},
+        {"large unbounded", &CDesignResult::large, true, true, false, false},
+        {"large checked", &CDesignResult::large, true, true, true, true},
+        {"not asked", &CDesignResult::moderate, false, false, false, true},
+    };
+    for (const Level& l : levels) {
+        SCOPED_TRACE(l.name);
+        CDesignResult s = r;
+        (s.*l.level).asked = l.asked;
+        (s.*l.level).checked = l.checked;
+        (s.*l.level).bounded = l.bounded;
+        const COverallVerdict v = OverallVerdict(s);
+        EXPECT_EQ(v.ok, l.ok);
+        EXPECT_EQ(AllChecksOK(s), l.ok);
+        EXPECT_EQ(std::wstring(v.reason), l.ok ? L"" : L"地震時の検討未実施");
+    }
+}
+
+// Cases that ask for a seismic level: without an entered phi the level cannot be checked, and
+// the case is NG with the reason although every long-term check passes.
+TEST_F(JudgementBoundary, SeismicLevelWithoutPhiMakesTheCaseNg) {
+    CRTData c;
+    ASSERT_TRUE(AllChecksOK(Run(c)));
+    c.m_bPhiInput = 0;
+    c.m_KA = 0.3;
+    ASSERT_TRUE(AllChecksOK(Run(c)));
+    c.m_kh2 = 0.25;
+    const CDesignResult r = Run(c);
+    EXPECT_TRUE(r.large.asked);
+    EXPECT_FALSE(r.large.checked);
+    EXPECT_FALSE(AllChecksOK(r));
+    EXPECT_STREQ(OverallVerdict(r).reason, kSeismicNotChecked);
 }
 
 } // namespace

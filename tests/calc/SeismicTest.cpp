@@ -108,10 +108,14 @@ TEST_F(SeismicTest, CentroidHeightsOfTheInertiaForces) {
 //   HE = 0.25 x (28.80 + 34.08 + 104.22) = 41.775; MHE = 0.25 x (54.0 + 7.844 + 208.656)
 //   = 67.625.
 //   MoE = 57.148 x 3.5 / 3 + 18.142 x 3.5 / 2 + 67.625 = 166.046.
-//   MrE = 28.80 x 1.00417 + 34.08 x 1.52594 + 124.22 x 2.14579 + 0.72 x 0.26667 = 347.666;
-//   SWE = 28.80 + 34.08 + 124.22 + 0.72 = 187.82 (delta = 0: no vertical components).
-//   FoE = 347.666 / 166.046 = 2.0938 (OK against 1.0).
-//   FsE = 187.82 x 0.5 / (57.148 + 18.142 + 41.775) = 93.91 / 117.065 = 0.8022 (NG).
+//   The base carries the surcharge: MrE = 28.80 x 1.00417 + 34.08 x 1.52594 + 124.22 x
+//   2.14579 + 0.72 x 0.26667 = 347.666; SWE = 28.80 + 34.08 + 124.22 + 0.72 = 187.82 (delta =
+//   0: no vertical components).
+//   The surcharge, without inertia force, does not resist: W3s = 104.22 at x3' = 18 x (5.4 x
+//   2.2 + 0.09 x 2.5 + 0.3 x 1.23333) / 104.22 = 2.15458; MrE' = 28.92 + 52.004 + 224.55 +
+//   0.192 = 305.666, SWE' = 167.82.
+//   FoE = 305.666 / 166.046 = 1.84085 (OK against 1.0; 2.0938 with the surcharge).
+//   FsE = 167.82 x 0.5 / (57.148 + 18.142 + 41.775) = 83.91 / 117.065 = 0.7168 (NG).
 //   d = (347.666 - 166.046) / 187.82 = 0.96699; e = 1.55 - 0.96699 = 0.58301;
 //   e/B = 0.18807 > 1/6, so qmax = qL = 2 x 187.82 / (3 x 0.96699) = 129.49 <= 3 x 200.
 TEST_F(SeismicTest, LargeEarthquakeStabilityOfTheWallOf3_5mByHand) {
@@ -126,8 +130,12 @@ TEST_F(SeismicTest, LargeEarthquakeStabilityOfTheWallOf3_5mByHand) {
     EXPECT_NEAR(s.MHE, 67.625, 5e-4);
     EXPECT_NEAR(s.MoE, 166.046, 5e-4);
     EXPECT_NEAR(s.MrE, 347.666, 5e-4);
-    EXPECT_NEAR(s.FoE, 2.0938, 5e-5);
-    EXPECT_NEAR(s.FsE, 0.8022, 5e-5);
+    EXPECT_NEAR(s.SWE, 187.82, 1e-9);
+    EXPECT_NEAR(s.MrER, 305.666, 5e-4);
+    EXPECT_NEAR(s.SWER, 167.82, 1e-9);
+    EXPECT_NEAR(s.FoE, 1.84085, 5e-5);
+    EXPECT_NEAR(s.FsE, 0.7168, 5e-5);
+    EXPECT_NEAR(s.RHE, 83.91, 1e-9);
     EXPECT_NEAR(s.bearing.qmax, 129.49, 5e-3);
     EXPECT_EQ(s.qu, 600.0);
     EXPECT_TRUE(s.overturnOK);
@@ -165,7 +173,8 @@ TEST_F(SeismicTest, StemLoadsAndAllowablesOfBothLevels) {
     EXPECT_DOUBLE_EQ(r.moderate.fs, 1.095);
     EXPECT_DOUBLE_EQ(r.large.wall.m.ft, 34.5);
     EXPECT_DOUBLE_EQ(r.large.fc, 24.0);
-    EXPECT_DOUBLE_EQ(r.large.fs, 2.19);
+    // Slabs without shear reinforcement: the large earthquake allows the short-term 1.5 x fs too.
+    EXPECT_DOUBLE_EQ(r.large.fs, 1.095);
     EXPECT_TRUE(r.moderate.wall.valid);
 
     c.m_bDeltaWTwoThirdsPhi = 0;
@@ -359,6 +368,138 @@ TEST_F(SeismicTest, LargeEarthquakeJudgementsAcceptEquality) {
         EXPECT_TRUE(Run(at).large.*row.ok);
         EXPECT_FALSE(Run(beyond).large.*row.ok);
     }
+}
+
+// The terms the other seismic tests multiply by zero: a top load P and a top moment M, covers
+// that differ between stem and base, different bars in toe and heel, and only the moderate
+// level asked for. The 3.5 m wall with P = 5, M = 3, dtWall 6 cm, dtBase 9 cm, toe D13 and
+// heel D19 (both @200), kh1 = 0.2 alone; by hand:
+//   theta0 = atan 0.2; KEA = 0.473265, KEAw (theta 0, deltaWE = 15) = 0.452032.
+//   PAE = 0.473265 x 0.5 x 18 x 3.5^2 = 52.1774, dPAE = 10 x 0.473265 x 3.5 = 16.5643.
+//   HE = 0.2 x (28.80 + 5 + 34.08 + 104.22) = 34.420;
+//   MHE = 0.2 x (28.80 x 1.875 + 5 x 3.5 + 34.08 x 0.230164 + 104.22 x 2.002073) = 57.600;
+//   MoE = 52.1774 x 3.5 / 3 + 16.5643 x 3.5 / 2 + 57.600 + 3 = 150.461.
+//   Stem: P1E = 0.452032 x 3.0^2 x 18 x 0.5 x cos 15 = 35.367, P2E = 10 x 0.452032 x 3.0 x cos
+//   15 = 13.0989; M = 13.0989 x 1.5 + 35.367 x 1.0 + 0.2 x 28.8 x 1.375 + 0.2 x 5 x 3.0 + 3
+//   = 68.935; Q = 35.367 + 13.0989 + 0.2 x (28.8 + 5) = 55.226; d = 0.50 - 0.06 = 0.44.
+//   Toe and heel: d = 0.50 - 0.09 = 0.41; at' = 1.27 x 1000 / 200 = 6.35 (D13) and 2.87 x
+//   1000 / 200 = 14.35 (D19); ft short-term 29.5 (D13 SD295) and 34.5 (D19 SD345).
+TEST_F(SeismicTest, TermsOfTopLoadsCoversBarsAndASingleLevel) {
+    CRTData c = Wall35();
+    c.m_P = 5;
+    c.m_M = 3;
+    c.m_dtWall = 0.06;
+    c.m_dtBase = 0.09;
+    c.m_strBar[SLOT_TOE] = L"D13";
+    c.m_strBar[SLOT_HEEL] = L"D19";
+    c.m_nPitch[SLOT_TOE] = 200;
+    c.m_nPitch[SLOT_HEEL] = 200;
+    c.m_kh1 = 0.2;
+    const CDesignResult r = Run(c);
+    const CSeismicResult& s = r.moderate;
+    ASSERT_TRUE(s.checked);
+    EXPECT_NEAR(s.KEA, 0.473265, 5e-7);
+    EXPECT_NEAR(s.KEAw, 0.452032, 5e-7);
+    EXPECT_NEAR(s.HE, 34.420, 5e-4);
+    EXPECT_NEAR(s.MHE, 57.600, 5e-4);
+    EXPECT_NEAR(s.MoE, 150.461, 5e-4);
+    EXPECT_NEAR(s.P1E, 35.367, 5e-4);
+    EXPECT_NEAR(s.P2E, 13.0989, 5e-5);
+    EXPECT_NEAR(s.wall.m.M, 68.935, 5e-4);
+    EXPECT_NEAR(s.wall.m.Q, 55.226, 5e-4);
+    EXPECT_NEAR(s.wall.m.d, 0.44, 1e-12);
+    EXPECT_NEAR(s.toe.m.d, 0.41, 1e-12);
+    EXPECT_NEAR(s.heel.m.d, 0.41, 1e-12);
+    EXPECT_NEAR(s.toe.m.at_p, 6.35, 1e-12);
+    EXPECT_NEAR(s.heel.m.at_p, 14.35, 1e-12);
+    EXPECT_DOUBLE_EQ(s.toe.m.ft, 29.5);
+    EXPECT_DOUBLE_EQ(s.heel.m.ft, 34.5);
+    // The large level was not asked for: nothing of it stands, and the verdict does not miss it.
+    EXPECT_FALSE(r.large.asked);
+    EXPECT_FALSE(r.large.checked);
+    for (CheckId id : {CheckId::LargeOverturning, CheckId::LargeWallSteel, CheckId::LargeHeelRatio})
+        EXPECT_FALSE(r.Check(id).printed);
+    EXPECT_TRUE(r.Check(CheckId::ModerateHeelSteel).printed);
+}
+
+// Each level's heel carries that level's vertical earth pressure W5E at its end. The 3.5 m
+// wall with backfill sloping at 10 degrees and delta = alpha: W5E differs from W5, and the
+// heel moment and shear of the level are those of its own pressure diagram less W3, Wh and
+// W5E: M = (pressure part) - W3 (x3 - L1 - T2) - Wh xh - W5E L2, Q = (pressure part) - W3 - Wh
+// - W5E, where the pressure part is the trapezoid (2 qR0 + q2) L2^2 / 6, (qR0 + q2) L2 / 2 of
+// the moderate level and the triangle q2 Lh^2 / 6, q2 Lh / 2 of the large one, whose diagram
+// ends under the heel.
+TEST_F(SeismicTest, HeelOfEachLevelCarriesItsOwnVerticalEarthPressure) {
+    CRTData c = Wall35();
+    c.m_alpha = DegToRad(10);
+    c.m_bDeltaIsAlpha = 1;
+    c.m_kh1 = 0.2;
+    c.m_kh2 = 0.25;
+    const CDesignResult r = Run(c);
+    const double L2 = c.m_L2;
+    const double down = -r.W3 * (r.x3 - c.m_L1 - c.m_T2) - r.Wh * r.xh;
+    ASSERT_EQ(r.moderate.heelLoad.shape, SlabPressure::Trapezoid);
+    ASSERT_EQ(r.large.heelLoad.shape, SlabPressure::TriangleAtStem);
+    const CBearingPressure& pm = r.moderate.bearing;
+    const double Lh = r.large.Lh, q2 = r.large.bearing.q2;
+    const struct {
+        const CSeismicResult& s;
+        double upM, upQ;
+    } levels[] = {
+        {r.moderate, (2 * pm.qR0 + pm.q2) * (L2 * L2) / 6, (pm.q2 + pm.qR0) * L2 / 2},
+        {r.large, q2 * (Lh * Lh) / 6, q2 * Lh / 2},
+    };
+    for (const auto& l : levels) {
+        SCOPED_TRACE(l.s.kh);
+        ASSERT_GT(l.s.W5E, r.W5);
+        EXPECT_NEAR(l.s.heel.m.M, l.upM + (down - l.s.W5E * L2), 1e-9);
+        EXPECT_NEAR(l.s.heel.m.Q, l.upQ - r.W3 - r.Wh - l.s.W5E, 1e-9);
+    }
+}
+
+// One level bounded and the other not: the moderate earthquake (kh 0.2, theta0 = 11.3) is
+// judged on its numbers while every judgement of the large one (kh 0.7, theta0 = 35.0 > phi
+// = 30) fails; the overall verdict is NG with the reason that a level could not be checked.
+TEST_F(SeismicTest, OneLevelBoundedAndTheOtherNot) {
+    CRTData c = Wall35();
+    c.m_kh1 = 0.2;
+    c.m_kh2 = 0.7;
+    const CDesignResult r = Run(c);
+    EXPECT_TRUE(r.moderate.bounded);
+    EXPECT_FALSE(r.large.bounded);
+    EXPECT_TRUE(r.moderate.wall.valid);
+    EXPECT_TRUE(r.moderate.toe.valid);
+    EXPECT_TRUE(r.moderate.heel.valid);
+    for (bool ok : Judgements(r.large, true))
+        EXPECT_FALSE(ok);
+    EXPECT_TRUE(r.Check(CheckId::ModerateWallShear).ok);
+    const COverallVerdict v = OverallVerdict(r);
+    EXPECT_FALSE(v.ok);
+    EXPECT_STREQ(v.reason, kSeismicNotChecked);
+}
+
+// The reinforcement row of a level names the grade of the bar whose entry that level uses. The
+// stem's pair D13+D16: long-term D13 200 / D16 195 (D16, SDB, 19.5), yield D13 300 / D16 345
+// (D13, SDA, 30.0), short-term D13 300 / D16 295 (D16, SDB, 29.5).
+TEST_F(SeismicTest, EachLevelNamesTheGradeOfTheBarItUses) {
+    std::istringstream table("BarGrade  area,dia,long,short,perimeter,mass,yield\n"
+                             "D13 SDA   127,127,200,300,40,995,300\n"
+                             "D16 SDB   199,159,195,295,50,1560,345\n"
+                             "D19 SD345 287,191,215,345,60,2250,345\n");
+    BarTableLoad load = LoadBarTable(table);
+    ASSERT_TRUE(load);
+    bars = load.table;
+    CRTData c = Wall35();
+    c.m_strBar[SLOT_WALL] = L"D16+D13";
+    c.m_kh1 = 0.2;
+    c.m_kh2 = 0.25;
+    const CDesignResult r = Run(c);
+    EXPECT_DOUBLE_EQ(r.wall.ft, 19.5);
+    EXPECT_STREQ(r.wall.grade.data(), L"SDB");
+    EXPECT_DOUBLE_EQ(r.moderate.wall.m.ft, 29.5);
+    EXPECT_STREQ(r.moderate.wall.m.grade.data(), L"SDB");
+    EXPECT_DOUBLE_EQ(r.large.wall.m.ft, 30.0);
+    EXPECT_STREQ(r.large.wall.m.grade.data(), L"SDA");
 }
 
 } // namespace

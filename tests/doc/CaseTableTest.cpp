@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <fstream>
@@ -491,6 +492,12 @@ TEST_F(CaseTableTest, CsvAndTabTextHoldEveryCellAsShown) {
         }
     }
 
+    // A quote alone makes a field quoted, with the quote doubled.
+    CRTData quotes;
+    quotes.m_strTitle = L"擁壁\"A\"";
+    const std::string quoted = CaseTableCsv(BuildCaseTable({quotes}));
+    EXPECT_NE(quoted.find("\r\n1,\"" + EncodeUtf8(L"擁壁\"\"A\"\"") + "\","), std::string::npos);
+
     // Tabs and line breaks of a title become spaces, so each case stays one line of cells.
     CTableSelection selection{{1, static_cast<int>(table.columns.size()) - 1}, {1, 0}};
     EXPECT_EQ(CaseTableTabText(table, selection),
@@ -544,7 +551,7 @@ bool IsSeismicKey(const std::string& key) {
 TEST_F(CaseTableTest, SeismicColumnsStandForCheckedLevelsAndCountInTheVerdict) {
     std::vector<CRTData> cases(4, Wall35());
     cases[1].m_kh1 = 0.2;
-    cases[2].m_kh2 = 0.25; // the large earthquake slides: Fs 0.80
+    cases[2].m_kh2 = 0.25; // the large earthquake slides: Fs 0.72
     cases[3].m_kh1 = 0.2;
     cases[3].m_bPhiInput = 0; // no seismic result without an entered phi
     cases[3].m_KA = 0.3;
@@ -569,11 +576,16 @@ TEST_F(CaseTableTest, SeismicColumnsStandForCheckedLevelsAndCountInTheVerdict) {
     EXPECT_EQ(Cell(table, 2, "sliding").text, L"OK");
     EXPECT_FALSE(table.rows[2].ok);
     EXPECT_EQ(Cell(table, 2, "verdict").text, L"NG");
-    EXPECT_EQ(Cell(table, 2, "large_FsE").text, L"0.80");
+    EXPECT_EQ(Cell(table, 2, "large_FsE").text, L"0.72");
     EXPECT_EQ(Cell(table, 2, "large_FsE").value, table.rows[2].result.large.FsE);
     EXPECT_EQ(Cell(table, 2, "kh2").value, 0.25);
     EXPECT_EQ(Cell(table, 1, "ru").value, 3.0);
-    EXPECT_TRUE(table.rows[3].ok);
+    // A level asked for without an entered phi cannot be checked: NG, and the table says why.
+    EXPECT_FALSE(table.rows[3].ok);
+    EXPECT_EQ(Cell(table, 3, "verdict").text, L"NG");
+    EXPECT_EQ(Cell(table, 3, "verdictReason").text, L"地震時の検討未実施");
+    EXPECT_TRUE(Cell(table, 2, "verdictReason").empty); // NG for a judgement it shows
+    EXPECT_TRUE(Cell(table, 0, "verdictReason").empty);
 
     // The JSON carries every seismic value at full precision.
     const std::string json = CaseTableJson(table);
@@ -583,6 +595,38 @@ TEST_F(CaseTableTest, SeismicColumnsStandForCheckedLevelsAndCountInTheVerdict) {
     char y3[32];
     const auto y3End = std::to_chars(y3, y3 + sizeof y3, table.rows[1].result.moderate.y3).ptr;
     EXPECT_NE(json.find("\"y3\":" + std::string(y3, y3End)), std::string::npos);
+}
+
+// The surcharge option stands among the detail settings' inputs and in the JSON; a level whose
+// wedge is unbounded gives the reason of the NG verdict in the table and the JSON.
+TEST_F(CaseTableTest, SurchargeOptionAndTheVerdictsReason) {
+    std::vector<CRTData> cases(3);
+    cases[1].m_nOptions = CASE_OPTION_SURCHARGE_NOT_RESISTING;
+    cases[2] = Wall35();
+    cases[2].m_kh2 = 0.7; // theta0 = 35.0 > phi = 30: no bounded wedge
+    const CCaseTable table = BuildCaseTable(cases);
+    EXPECT_EQ(Cell(table, 0, "surchargeNotResisting").text, L"0");
+    EXPECT_EQ(Cell(table, 1, "surchargeNotResisting").text, L"1");
+    const auto column = std::find_if(table.columns.begin(), table.columns.end(), [](const auto& c) {
+        return c.key == "surchargeNotResisting";
+    });
+    ASSERT_NE(column, table.columns.end());
+    EXPECT_TRUE(column->input);
+    EXPECT_EQ(column->header, L"載荷重を転倒・滑動の抵抗に考慮しない");
+    // Default case: Fs 1.75 with the surcharge resisting, 1.39 without it.
+    EXPECT_EQ(Cell(table, 0, "Fs").text, L"1.75");
+    EXPECT_EQ(Cell(table, 1, "Fs").text, L"1.39");
+    EXPECT_EQ(Cell(table, 1, "sliding").text, L"NG");
+    EXPECT_EQ(Cell(table, 2, "verdictReason").text, L"地震時の検討未実施");
+    EXPECT_EQ(table.columns[table.columns.size() - 2].key, "verdictReason");
+    EXPECT_EQ(table.columns.back().key, "verdict");
+
+    const std::string json = CaseTableJson(table);
+    EXPECT_NE(json.find("\"surchargeNotResisting\":1,"), std::string::npos);
+    EXPECT_NE(json.find("\"verdictReason\":null,\"verdict\":\"OK\""), std::string::npos);
+    EXPECT_NE(json.find("\"verdictReason\":\"" + EncodeUtf8(L"地震時の検討未実施") +
+                        "\",\"verdict\":\"NG\""),
+              std::string::npos);
 }
 
 } // namespace

@@ -219,4 +219,43 @@ TEST_F(DocTest, DetailSettingsNeedACurrentCase) {
     EXPECT_EQ(optionDialog.runs, 0);
 }
 
+// The surcharge option is bit 0 of the case's option flags, shown as a box: the dialog sets and
+// clears that bit only and keeps the bits it does not know.
+TEST(EditOptions, SurchargeBoxIsBitZeroOfTheOptionFlags) {
+    CRTData rt;
+    rt.m_nOptions = 0x80000000u;
+    CFakeOptionDialog dialog;
+    dialog.user = [](CFakeControls& c) {
+        c.SetCheck(IDC_CHECK_SURCHARGE_NOT_RESISTING, true);
+        return true;
+    };
+    ASSERT_TRUE(EditOptions(rt, dialog));
+    EXPECT_EQ(rt.m_nOptions, 0x80000001u);
+    EXPECT_TRUE(rt.SurchargeNotResisting());
+
+    CFakeOptionDialog shown;
+    shown.user = [](CFakeControls& c) {
+        EXPECT_TRUE(c.IsChecked(IDC_CHECK_SURCHARGE_NOT_RESISTING));
+        c.SetCheck(IDC_CHECK_SURCHARGE_NOT_RESISTING, false);
+        return true;
+    };
+    ASSERT_TRUE(EditOptions(rt, shown));
+    EXPECT_EQ(rt.m_nOptions, 0x80000000u);
+    EXPECT_FALSE(rt.SurchargeNotResisting());
+    EXPECT_EQ(ShownOptionValues(CRTData()).m_bSurchargeNotResisting, 0);
+}
+
+// The option travels with the case: a duplicate made by adding keeps it, as an assignment does.
+TEST_F(DocTest, OptionFlagsAreCopiedWithTheCase) {
+    AddCases({L"a"});
+    doc.m_arCases[0].m_nOptions = CASE_OPTION_SURCHARGE_NOT_RESISTING | 0x100u;
+    doc.OnDataAdd();
+    ASSERT_EQ(doc.m_arCases.size(), 2u);
+    EXPECT_EQ(doc.m_arCases[1].m_nOptions, CASE_OPTION_SURCHARGE_NOT_RESISTING | 0x100u);
+    CRTData copy = doc.m_arCases[0];
+    EXPECT_EQ(copy, doc.m_arCases[0]);
+    copy.m_nOptions = 0;
+    EXPECT_NE(copy, doc.m_arCases[0]);
+}
+
 } // namespace

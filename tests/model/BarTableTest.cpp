@@ -172,8 +172,8 @@ TEST_F(BarTableTest, Lookups) {
         {L"D10+D13", (0.71 + 1.27) / 2, 19.5, L"SD295"},
         {L"D13+D16", (1.27 + 1.99) / 2, 19.5, L"SD295"},
         {L"D13+D13", 1.27, 19.5, L"SD295"},
-        // Larger bar written first: the second part is met first and does not lower the stress.
-        {L"D16+D13", (1.99 + 1.27) / 2, 21.5, L"SD345"},
+        // Larger bar written first: the lower stress all the same, with its grade.
+        {L"D16+D13", (1.99 + 1.27) / 2, 19.5, L"SD295"},
         {L"D13+D10", (1.27 + 0.71) / 2, 19.5, L"SD295"},
         // Second part missing from the table: unresolved although the first part was found.
         {L"D13+D25", 0.0, 0.0, L""},
@@ -247,6 +247,55 @@ TEST_F(BarTableTest, NulByteEndsTheLine) {
                       "345 127,127,195,345,40,995,345\n"s));
     ASSERT_TRUE(Load("D13 SD345 127,127,195,345,40,995,345\0 trailing\n"s));
     EXPECT_STREQ(table_.rows[0].szGrade, L"SD345");
+}
+
+// A pair takes the lower of its two bars' values for every stress entry, in either written
+// order, and the grade of the bar whose value it takes. The table lists D16 (SD295: 195
+// long-term, 295 short-term, 295 yield) before D22 (SD390: 215, 390, 390), so "D22+D16" meets
+// its second part first. Both orders: long-term 19.5, short-term 29.5, yield 29.5, grade
+// SD295; the area is the mean (1.99 + 3.87) / 2 = 2.93. A table whose larger bar is the
+// weaker one (D22 SD235: 140, 235, 235) gives D22's values and grade in both orders.
+TEST_F(BarTableTest, PairTakesTheLowerStressInEitherOrder) {
+    const struct {
+        const char* table;
+        double stress[3]; // long-term, short-term, yield, kN/cm^2
+        const wchar_t* grade;
+    } tables[] = {
+        {"D16 SD295 199,159,195,295,50,1560,295\n"
+         "D22 SD390 387,222,215,390,70,3040,390\n",
+         {19.5, 29.5, 29.5},
+         L"SD295"},
+        {"D16 SD295 199,159,195,295,50,1560,295\n"
+         "D22 SD235 387,222,140,235,70,3040,235\n",
+         {14.0, 23.5, 23.5},
+         L"SD235"},
+    };
+    const int entries[] = {BAR_LONG_TERM, BAR_SHORT_TERM, BAR_YIELD};
+    for (const auto& t : tables) {
+        ASSERT_TRUE(Load(t.table));
+        for (const std::wstring d : {L"D22+D16", L"D16+D22"}) {
+            SCOPED_TRACE(std::string(d.begin(), d.end()));
+            EXPECT_NEAR(table_.Area(d), (1.99 + 3.87) / 2, 1e-12);
+            for (int k = 0; k < 3; ++k) {
+                EXPECT_NEAR(table_.Stress(d, entries[k]), t.stress[k], 1e-12);
+                EXPECT_EQ(table_.Grade(d, entries[k]), t.grade);
+            }
+        }
+    }
+}
+
+// The grade follows the entry that is looked up: a pair whose long-term values favour one bar
+// and whose yield points favour the other prints the grade of the bar used at each level.
+TEST_F(BarTableTest, GradeIsThatOfTheBarWhoseEntryIsUsed) {
+    ASSERT_TRUE(Load("D13 SDA   127,127,200,300,40,995,300\n"
+                     "D16 SDB   199,159,195,295,50,1560,345\n"));
+    for (const std::wstring d : {L"D13+D16", L"D16+D13"}) {
+        SCOPED_TRACE(std::string(d.begin(), d.end()));
+        EXPECT_EQ(table_.Grade(d, BAR_LONG_TERM), L"SDB");
+        EXPECT_DOUBLE_EQ(table_.Stress(d, BAR_LONG_TERM), 19.5);
+        EXPECT_EQ(table_.Grade(d, BAR_YIELD), L"SDA");
+        EXPECT_DOUBLE_EQ(table_.Stress(d, BAR_YIELD), 30.0);
+    }
 }
 
 } // namespace

@@ -100,15 +100,22 @@ TEST_F(SeismicSheetTest, BothLevelsFollowTheSummaryOfTheLongTermChecks) {
             L"壁筋の検討　 応力度比：  0.26 ≦ 1.0 OK",
             L"　 大地震時（設計水平震度 kh＝0.250）",
             L"　　水平慣性力　HE ＝0.250×( 28.80＋  0.00＋ 34.08＋104.22)　  ＝ 41.78(kN)",
-            L"　　転倒安全率　F  ＝347.67 ／166.05　                ＝  2.09  ≧ 1.0(安全率)   OK",
+            // The base carries the surcharge; its weight does not resist the earthquake.
+            L"　　抵抗ﾓｰﾒﾝﾄ　 MrE＝ 28.80× 1.004＋ 34.08× 1.526＋124.22× 2.146",
+            L"　　載荷重除くMrE'＝ 28.80× 1.004＋ 34.08× 1.526＋104.22× 2.155",
+            L"　　　　     　    　     ＋  0.72× 0.267＋  0.00× 3.100      ＝305.67(kN･m)",
+            L"　　転倒安全率　F  ＝305.67 ／166.05　                ＝  1.84  ≧ 1.0(安全率)   OK",
+            L"　　　　　　　ΣWE'＝ 28.80＋  34.08＋104.22 ＋  0.72＋  0.00   ＝167.82(kN)",
+            L"　　摩擦抵抗力　RHE＝167.82 × 0.500　                          ＝ 83.91(kN)",
             L"　　全水平力　 ΣPE＝ 57.15 ＋ 18.14 ＋ 41.78　                 ＝117.07(kN)",
-            L"　　滑動安全率　F  ＝ 93.91 ／117.07                  ＝  0.80  ＜ 1.0(安全率)   NG",
+            L"　　滑動安全率　F  ＝ 83.91 ／117.07                  ＝  0.72  ＜ 1.0(安全率)   NG",
+            L"　　合力作用位置 d ＝(347.67－166.05)／187.82　　               ＝  0.967(m)",
             L"　　極限支持力　qu ＝ 3.0× 200.0　              ＝ 600.0(kN/m^2)",
             L"　　最大接地圧　qmax                             ＝ 129.5 ≦ qu ＝ 600.0(kN/m^2) OK",
-            L"　　材料強度　　　　fc ＝24.0(N/mm^2)　　　　　 fs ＝3× 0.73＝  2.19(N/mm^2)",
+            L"　　材料強度　　　　fc ＝24.0(N/mm^2)　　　　　 fs ＝1.5× 0.73＝  1.09(N/mm^2)",
             L"　 大地震時の判定",
-            L"転倒の検討 　安全率　：  2.09 ＞ 1.0 OK",
-            L"滑動の検討 　安全率　：  0.80 ＜ 1.0 NG",
+            L"転倒の検討 　安全率　：  1.84 ＞ 1.0 OK",
+            L"滑動の検討 　安全率　：  0.72 ＜ 1.0 NG",
             L"接地圧の検討 接地圧　： 129.5 ≦ 600 OK",
         });
     // The moderate earthquake judges no stability, the large one overturning and sliding.
@@ -207,8 +214,11 @@ TEST_F(SeismicSheetTest, ThirdPageFitsBothLevelsOnOneSheet) {
         return std::wstring(L"(missing)");
     };
     EXPECT_EQ(row(L"　　設計水平震度"), L"       0.200       0.250");
-    EXPECT_EQ(row(L"　　転倒安全率"), L"           -     2.09 OK");
-    EXPECT_EQ(row(L"　　滑動安全率"), L"           -     0.80 NG");
+    EXPECT_EQ(row(L"　　転倒安全率"), L"           -     1.84 OK");
+    EXPECT_EQ(row(L"　　滑動安全率"), L"           -     0.72 NG");
+    EXPECT_EQ(row(L"　　MrE'"), L"           -      305.67");
+    EXPECT_EQ(row(L"　　ΣWE'"), L"           -      167.82");
+    EXPECT_EQ(row(L"　　fc"), L" 16.00/ 1.09 24.00/ 1.09");
     EXPECT_EQ(row(L"　　最大接地圧"), L"           -    129.5 OK");
     EXPECT_EQ(row(L"　　右端接地圧"), L"         6.0           -");
     EXPECT_EQ(row(L"　　判定"), L"          OK          NG");

@@ -552,4 +552,79 @@ TEST_F(SheetSurfaceTest, OutputLineSetsAndRestoresAGivenAlignment) {
     EXPECT_TRUE(s.Restored());
 }
 
+// The heel rows print the vertical earth pressure's term -W5 x L2 and -W5 when W5 is not 0; with
+// delta = 0 they keep their form. The default case with backfill sloping at 0.2 rad and
+// delta = alpha: W5 = 3.01 at the heel end, L2 = 0.90.
+TEST_F(SheetTest, HeelRowsPrintTheVerticalEarthPressureWhenThereIsOne) {
+    CRTData c;
+    c.m_alpha = 0.2;
+    c.m_bDeltaIsAlpha = 1;
+    const CDesignResult r = Calculate(c, ShippedBarTable());
+    ASSERT_NE(r.W5, 0.0);
+    const std::vector<std::wstring> lines = SecondPageLines(c);
+    const double x3 = r.x3 - c.m_L1 - c.m_T2;
+    EXPECT_TRUE(HasLine(lines, FormatSheetLine(L"　　　　　　　        －%6.2f×%6.3f－%6.2f×%6.3f"
+                                               L"－%6.2f×%6.3f ＝%6.2f(kN･m)",
+                                               r.W3, x3, r.Wh, r.xh, r.W5, 0.9, r.heel.M)));
+    EXPECT_TRUE(HasLine(lines, L"　　　　　　　        － 32.79－  4.32－  3.01　      　        "
+                               L"＝-10.48(kN)"));
+    // The toe's rows have no such term.
+    EXPECT_TRUE(HasLine(lines, FormatSheetLine(L"　　　　　　　        －%6.2f－%6.2f　      　  "
+                                               L"              ＝%6.2f(kN)",
+                                               r.W4, r.Wt, r.toe.Q)));
+}
+
+// With the surcharge option the sections 3) and 4) show the weight that resists (W3' and
+// SW' without q x (T3 + L2)), and section 5) the resisting moment with the surcharge that the
+// bearing pressure uses. Default case: W3' = 21.65, Mr = 29.40, SW' = 36.16, Fs = 1.39 (NG);
+// the bearing's Mr = 38.66 as without the option.
+TEST_F(SheetTest, SurchargeOptionRowsShowTheWeightsUsed) {
+    CRTData off;
+    CRTData on;
+    on.m_nOptions = CASE_OPTION_SURCHARGE_NOT_RESISTING;
+    const std::vector<std::wstring> lines = SplitLines(SheetTextOf(on));
+    const std::vector<std::wstring> before = SplitLines(SheetTextOf(off));
+    ASSERT_EQ(lines.size(), before.size() + 4);
+    EXPECT_TRUE(HasLine(lines, L"　　背面土重量　W3'＝  18.0×( 1.170＋ 0.033)　　               "
+                               L"＝ 21.65(kN)"));
+    EXPECT_TRUE(
+        HasLine(lines, L"　　抵抗ﾓｰﾒﾝﾄ　 Mr ＝  7.02× 0.413＋  6.96× 0.725＋ 21.65× 0.987"));
+    EXPECT_TRUE(HasLine(lines, L"　　　　　　　 ΣW'＝  7.02＋   6.96＋ 21.65 ＋  0.54＋  0.00   "
+                               L"＝ 36.16(kN)"));
+    EXPECT_TRUE(HasLine(lines, L"　　摩擦抵抗力　RH ＝ 36.16 × 0.450　                          "
+                               L"＝ 16.27(kN)"));
+    EXPECT_TRUE(HasLine(lines, L"　　滑動安全率　F  ＝ 16.27 ／ 11.75                  ＝  1.39  "
+                               L"＜ 1.5(安全率)   NG"));
+    EXPECT_TRUE(HasLine(lines, L"　　載荷重含む Mr ＝  7.02× 0.413＋  6.96× 0.725＋ 31.15× 0.984"));
+    EXPECT_TRUE(HasLine(lines, L"　　合力作用位置 d ＝( 38.66－  7.12)／ 45.66　　               "
+                               L"＝  0.691(m)"));
+    // Everything from section 6) on is the sheet without the option, its summary apart.
+    const auto sixth = [](const std::vector<std::wstring>& l) {
+        return std::find(l.begin(), l.end(), L"6) 断面の設計");
+    };
+    const auto summary = [](const std::vector<std::wstring>& l) {
+        return std::find(l.begin(), l.end(), L"   　接地圧 (kN/m^2)");
+    };
+    EXPECT_TRUE(std::equal(sixth(lines), summary(lines), sixth(before), summary(before)));
+}
+
+// The summary row of a slab of negative length shows that slab's own stress ratio: with
+// L1 = -0.1 the first slab row is the toe's, the second the heel's.
+TEST_F(SheetTest, SummaryRatioOfANegativeSlabIsItsOwn) {
+    CRTData c;
+    c.m_L1 = -0.1;
+    const CDesignResult r = Calculate(c, ShippedBarTable());
+    ASSERT_NE(FormatSheetLine(L"%6.2f", r.toe.rho), FormatSheetLine(L"%6.2f", r.heel.rho));
+    const std::vector<std::wstring> lines = SecondPageLines(c);
+    std::vector<std::wstring> rows;
+    for (const std::wstring& line : lines)
+        if (line.rfind(L"底板の検討", 0) == 0)
+            rows.push_back(line);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0], FormatSheetLine(L"底板の検討　 応力度比：%6.2f %s", r.toe.rho,
+                                       r.toe.RatioOK() ? L"≦ 1.0 OK" : L"＞ 1.0 NG"));
+    EXPECT_EQ(rows[1], FormatSheetLine(L"底板の検討　 応力度比：%6.2f %s", r.heel.rho,
+                                       r.heel.RatioOK() ? L"≦ 1.0 OK" : L"＞ 1.0 NG"));
+}
+
 } // namespace

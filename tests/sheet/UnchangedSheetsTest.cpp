@@ -2,7 +2,9 @@
 // shear check on the magnitude of Q change only the walls they concern. Every other wall of a
 // broad generated set renders exactly as before those mends, in its clipboard text and in every
 // drawing call of the screen and of both printed pages: golden/generated_fingerprints.txt holds
-// the fingerprints taken before them.
+// the fingerprints taken before them. The walls whose heel carries a vertical earth pressure
+// (W5 > 0, from delta > 0) are stored as rendered after the heel took W5 on; every wall with
+// W5 = 0 is stored as it rendered before.
 #include "GeneratedWalls.h"
 #include "SheetFingerprint.h"
 #include "ShippedBarTable.h"
@@ -38,7 +40,7 @@ TEST(UnchangedSheets, WallsTheMendsDoNotConcernRenderAsBefore) {
     const std::vector<std::string> stored = StoredFingerprints();
     ASSERT_EQ(stored.size(), walls.size());
 
-    int heelSide = 0, offBaseOnly = 0, shearSign = 0, unchanged = 0;
+    int heelSide = 0, offBaseOnly = 0, shearSign = 0, unchanged = 0, heelW5 = 0;
     for (size_t i = 0; i < walls.size(); ++i) {
         SCOPED_TRACE("wall " + std::to_string(i));
         CRTData c = walls[i];
@@ -52,6 +54,7 @@ TEST(UnchangedSheets, WallsTheMendsDoNotConcernRenderAsBefore) {
         shearSign += shear && !heel;
         if (!heel && !shear && !offBase) {
             ++unchanged;
+            heelW5 += r.W5 != 0 && c.m_L2 != 0;
             EXPECT_EQ(now, stored[i]);
         } else if (offBase && !heel && !shear && r.overturnFailure) {
             // An overturning wall's sheet ends before the bearing pressure: only the second
@@ -65,10 +68,13 @@ TEST(UnchangedSheets, WallsTheMendsDoNotConcernRenderAsBefore) {
     EXPECT_GE(offBaseOnly, 20);
     EXPECT_GE(shearSign, 20);
     EXPECT_GE(unchanged, 400);
+    EXPECT_GE(heelW5, 300);
+    EXPECT_GE(unchanged - heelW5, 100);
     RecordProperty("heel_side", heelSide);
     RecordProperty("off_base_only", offBaseOnly);
     RecordProperty("shear_sign", shearSign);
     RecordProperty("unchanged", unchanged);
+    RecordProperty("heel_w5", heelW5);
 }
 
 } // namespace
