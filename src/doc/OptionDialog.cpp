@@ -52,7 +52,7 @@ const Flag kFlags[] = {
 double Shown(double held, Unit unit) {
     switch (unit) {
     case Unit::Angle:
-        return std::trunc(held * 180 / kPi / 0.01) * 0.01;
+        return std::trunc(RadToDeg(held) / 0.01) * 0.01;
     case Unit::Cover:
         return held * 100;
     case Unit::AsHeld:

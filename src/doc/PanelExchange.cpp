@@ -110,10 +110,10 @@ void ConvertPhiField(IDialogControls& panel) {
         v = std::max(v, 0.0);
         panel.SetText(IDC_PHI_LABEL, kPhiLabel);
         panel.SetText(IDC_PHI,
-                      FormatFixed((45 - std::atan(std::sqrt(v)) * 57.295779513082195) * 2, 1));
+                      FormatFixed((45 - std::atan(std::sqrt(v)) * kDegreesPerRadian) * 2, 1));
     } else {
         // φ to KA = tan²(45° - φ/2).
-        double t = std::tan((45 - v * 0.5) * 0.017453292519943334);
+        double t = std::tan((45 - v * 0.5) * kRadiansPerDegree);
         panel.SetText(IDC_PHI_LABEL, kKALabel);
         panel.SetText(IDC_PHI, FormatFixed(t * t, 3));
     }
