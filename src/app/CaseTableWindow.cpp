@@ -80,7 +80,7 @@ CCaseTableWindow::CCaseTableWindow(CTARVODoc& doc, IMessageSink& messages,
 
 void CCaseTableWindow::Refresh() {
     const bool first = m_model->columnCount() == 0;
-    m_model->SetTable(BuildCaseTable(m_doc.m_arCases, m_doc.BarTable()), m_doc.m_nCurrent);
+    m_model->SetTable(BuildCaseTable(m_doc.Cases(), m_doc.BarTable()), m_doc.CurrentIndex());
     ShowInputColumns(m_inputs->isChecked());
     // The overall verdict, last in the files, stands beside the title on screen.
     if (first) {

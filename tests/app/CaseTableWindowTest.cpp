@@ -206,7 +206,7 @@ void CaseTableWindowTest::doubleClickAndEnterMakeACaseCurrent() {
     QCOMPARE(h.Label(), QStringLiteral("    3 /     3"));
 
     ActivateRow(window, 0, false);
-    QCOMPARE(h.Doc().m_nCurrent, 0);
+    QCOMPARE(h.Doc().CurrentIndex(), 0);
     QCOMPARE(h.Label(), QStringLiteral("    1 /     3"));
     QCOMPARE(h.Text(IDC_TITLE), QStringLiteral("A"));
     QVERIFY(h.Frame().Splitter().ActiveView()->ShowsSheet());
@@ -266,7 +266,7 @@ void CaseTableWindowTest::copyAndSaveGiveTheTableAsShown() {
     for (const char* title : {"A", "B", "C"})
         AddCase(h, QString::fromLatin1(title), title[0] == 'B');
     CCaseTableWindow& window = OpenTable(h);
-    const CCaseTable table = BuildCaseTable(h.Doc().m_arCases, h.Doc().BarTable());
+    const CCaseTable table = BuildCaseTable(h.Doc().Cases(), h.Doc().BarTable());
 
     // Inputs folded away, sorted by the verdict: the copy is what the window shows.
     window.InputsBox().setChecked(false);

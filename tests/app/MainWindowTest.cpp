@@ -201,9 +201,9 @@ void MainWindowTest::commandsEnabledByTheRules() {
     QFETCH(bool, enabled);
     CAppHarness h;
     for (int i = 0; i < cases; ++i)
-        h.Doc().m_arCases.emplace_back();
-    h.Doc().m_nCurrent = current;
-    h.Doc().m_bShowManual = cases == 0;
+        h.Doc().AppendCase(CRTData());
+    h.Doc().SetCurrentIndex(current);
+    h.Doc().SetShowManual(cases == 0);
     h.Frame().UpdateCommandUI();
     QAction* action = h.Frame().Action(command);
     QVERIFY(action != nullptr);
@@ -297,7 +297,7 @@ void MainWindowTest::acceleratorsFollowTheTableOrder() {
     QCOMPARE(h.Label(), QStringLiteral("    2 /     2"));
     // F1 shows the picture; copy is then disabled although there are cases.
     QTest::keyClick(edit, Qt::Key_F1);
-    QVERIFY(h.Doc().m_bShowManual);
+    QVERIFY(h.Doc().ShowsManual());
     QVERIFY(!h.Frame().Action(ID_EDIT_COPY)->isEnabled());
     // F5 reads the panel into the current case.
     h.Type(IDC_L1, QStringLiteral("45"));

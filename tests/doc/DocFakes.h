@@ -109,16 +109,16 @@ protected:
         for (const std::wstring& title : titles) {
             CRTData rt;
             rt.m_strTitle = title;
-            doc.m_arCases.push_back(rt);
+            doc.AppendCase(rt);
         }
-        doc.m_nCurrent = 0;
+        doc.SetCurrentIndex(0);
         doc.SetModifiedFlag(false);
         views.repaints = 0;
     }
 
     std::vector<std::wstring> Titles() const {
         std::vector<std::wstring> titles;
-        for (const CRTData& rt : doc.m_arCases)
+        for (const CRTData& rt : doc.Cases())
             titles.push_back(rt.m_strTitle);
         return titles;
     }

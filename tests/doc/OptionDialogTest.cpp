@@ -199,7 +199,7 @@ TEST_F(DocTest, DetailSettingsOkMarksAndRepaintsEvenWithoutChanges) {
     EXPECT_EQ(optionDialog.runs, 1);
     EXPECT_TRUE(doc.IsModified());
     EXPECT_EQ(views.repaints, 1);
-    EXPECT_TRUE(doc.m_bShowManual);
+    EXPECT_TRUE(doc.ShowsManual());
 }
 
 TEST_F(DocTest, DetailSettingsCancelChangesNothing) {
@@ -209,7 +209,7 @@ TEST_F(DocTest, DetailSettingsCancelChangesNothing) {
         return false;
     };
     doc.OnDataDetail();
-    EXPECT_EQ(doc.m_arCases[0].m_gammaC, 24.0);
+    EXPECT_EQ(doc.Cases()[0].m_gammaC, 24.0);
     EXPECT_FALSE(doc.IsModified());
     EXPECT_EQ(views.repaints, 0);
 }
