@@ -5,6 +5,7 @@
 #include "doc/CaseTableWriters.h"
 #include "doc/MessageSink.h"
 #include "doc/TARVODoc.h"
+#include "doc/VerdictSummary.h"
 #include "model/FileBytes.h"
 
 #include <QCheckBox>
@@ -45,15 +46,14 @@ CCaseTableWindow::CCaseTableWindow(CTARVODoc& doc, IMessageSink& messages,
       m_sorted(new QSortFilterProxyModel(this)), m_view(new QTableView),
       m_inputs(new QCheckBox(QStringLiteral("入力値を表示"))) {
     setWindowTitle(QStringLiteral("ケース一覧"));
-    resize(1100, 420);
 
     m_sorted->setSourceModel(m_model);
     m_sorted->setSortRole(CCaseTableModel::kSortRole);
     m_view->setModel(m_sorted);
     m_view->setSortingEnabled(true);
     m_view->sortByColumn(-1, Qt::AscendingOrder); // list order until a heading is clicked
-    m_view->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_view->setSelectionMode(QAbstractItemView::SingleSelection);
+    // The tinted row of the current case is the one highlight: a click selects nothing.
+    m_view->setSelectionMode(QAbstractItemView::NoSelection);
     m_view->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_view->verticalHeader()->hide();
     m_view->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
@@ -67,6 +67,8 @@ CCaseTableWindow::CCaseTableWindow(CTARVODoc& doc, IMessageSink& messages,
     connect(copy, &QPushButton::clicked, this, &CCaseTableWindow::CopyToClipboard);
     auto* copyKey = new QShortcut(QKeySequence::Copy, this);
     connect(copyKey, &QShortcut::activated, this, &CCaseTableWindow::CopyToClipboard);
+    auto* closeKey = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(closeKey, &QShortcut::activated, this, &QWidget::close);
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(m_inputs);
@@ -80,12 +82,17 @@ CCaseTableWindow::CCaseTableWindow(CTARVODoc& doc, IMessageSink& messages,
 
 void CCaseTableWindow::Refresh() {
     const bool first = m_model->columnCount() == 0;
-    m_model->SetTable(BuildCaseTable(m_doc.Cases(), m_doc.BarTable()), m_doc.CurrentIndex());
+    CCaseTable table = BuildCaseTable(m_doc.Cases(), m_doc.BarTable());
+    AppendFailingChecks(table);
+    const int verdict = static_cast<int>(table.columns.size()) - 2;
+    m_model->SetTable(std::move(table), m_doc.CurrentIndex());
     ShowInputColumns(m_inputs->isChecked());
-    // The overall verdict, last in the files, stands beside the title on screen.
+    // The overall verdict, last in the files, stands beside the title on screen, and the
+    // failing checks of each case beside it.
     if (first) {
         QHeaderView* header = m_view->horizontalHeader();
-        header->moveSection(header->visualIndex(m_model->columnCount() - 1), kVerdictPlace);
+        header->moveSection(header->visualIndex(verdict), kVerdictPlace);
+        header->moveSection(header->visualIndex(verdict + 1), kVerdictPlace + 1);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "doc/Commands.h"
 #include "doc/PanelControls.h"
 #include "doc/PanelExchange.h"
+#include "doc/VerdictSummary.h"
 #include "model/BarTable.h"
 #include "model/CaseFile.h"
 #include "model/FileBytes.h"
@@ -234,6 +235,7 @@ void CTARVODoc::OnDataRecalc() {
     m_bShowManual = false;
     SetModifiedFlag();
     UpdateAllViews();
+    m_services.views.ShowStatus(RecalcStatusText(Calculate(*rt, m_barTable)));
 }
 
 void CTARVODoc::OnDataPrev() {

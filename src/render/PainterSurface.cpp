@@ -109,7 +109,9 @@ void CPainterSurface::TextOut(int x, int y, const std::wstring& text) {
 
     // A text whose widest possible box, with an em to spare on every side, lies off the
     // device paints nothing: it is not laid out at all. On screen most of the sheet's lines
-    // are outside the window.
+    // are outside the window. The painter's transform ends in device pixels, while a window
+    // gives its size in device-independent pixels: the size is scaled by the device's pixel
+    // ratio, which at worst keeps a few texts too many on an image that counts in pixels.
     const qreal em = font.font.pixelSize();
     const qreal longest = string.size() * std::max(metrics.maxWidth(), em);
     const QRectF box(dx - em, dy - metrics.ascent() - em, longest + 2 * em,
@@ -117,14 +119,15 @@ void CPainterSurface::TextOut(int x, int y, const std::wstring& text) {
     QTransform frame = QTransform::fromTranslate(x, y);
     frame.rotate(-font.escapement / 10.0);
     const QPaintDevice* device = m_painter.device();
+    const qreal ratio = device->devicePixelRatio();
     if (!(frame * m_painter.combinedTransform())
              .mapRect(box)
-             .intersects(QRectF(0, 0, device->width(), device->height())))
+             .intersects(QRectF(0, 0, device->width() * ratio, device->height() * ratio)))
         return;
 
     m_painter.setFont(font.font);
     if (font.escapement == 0) {
-        m_painter.drawText(QPointF(x + dx, y + dy), string);
+        DrawMarked(QPointF(x + dx, y + dy), string, metrics);
         return;
     }
     m_painter.save();
@@ -133,6 +136,44 @@ void CPainterSurface::TextOut(int x, int y, const std::wstring& text) {
     m_painter.rotate(-font.escapement / 10.0);
     m_painter.drawText(QPointF(dx, dy), string);
     m_painter.restore();
+}
+
+namespace {
+
+// A verdict word is "NG" standing apart from letters on both sides.
+bool IsVerdictAt(const QString& text, qsizetype i) {
+    auto letter = [&](qsizetype k) { return k >= 0 && k < text.size() && text[k].isLetter(); };
+    return text.mid(i, 2) == QLatin1String("NG") && !letter(i - 1) && !letter(i + 2);
+}
+
+} // namespace
+
+void CPainterSurface::DrawMarked(const QPointF& start, const QString& text,
+                                 const QFontMetricsF& metrics) {
+    if (!m_verdictColour.isValid() || !text.contains(QLatin1String("NG"))) {
+        m_painter.drawText(start, text);
+        return;
+    }
+    // The text in pieces: each verdict word in the colour, the rest with the pen, every piece
+    // at the advance of what precedes it.
+    const QPen pen = m_painter.pen();
+    qsizetype from = 0;
+    auto piece = [&](qsizetype to, const QPen& with) {
+        if (to <= from)
+            return;
+        m_painter.setPen(with);
+        m_painter.drawText(start + QPointF(metrics.horizontalAdvance(text.left(from)), 0),
+                           text.mid(from, to - from));
+        from = to;
+    };
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        if (IsVerdictAt(text, i)) {
+            piece(i, pen);
+            piece(i + 2, QPen(m_verdictColour));
+        }
+    }
+    piece(text.size(), pen);
+    m_painter.setPen(pen);
 }
 
 void CPainterSurface::MoveTo(int x, int y) {

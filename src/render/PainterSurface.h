@@ -8,9 +8,13 @@
 #include "sheet/SurfaceObjects.h"
 
 #include <QBrush>
+#include <QColor>
 #include <QFont>
 #include <QPoint>
+#include <QPointF>
+#include <QString>
 
+class QFontMetricsF;
 class QPainter;
 
 class CPainterSurface : public ISheetSurface {
@@ -33,6 +37,10 @@ public:
     void Polygon(const std::vector<SurfacePoint>& points) override;
     void Rectangle(int left, int top, int right, int bottom) override;
 
+    // From now on every verdict word "NG" of a horizontal text is painted in colour (the
+    // screen's emphasis of a failed check); everything else keeps the pen's colour.
+    void MarkVerdicts(const QColor& colour) { m_verdictColour = colour; }
+
     // The QFont of a font request: the cell height as pixel size, unhinted advances.
     static QFont FontFor(const SurfaceFont& request);
 
@@ -42,6 +50,8 @@ public:
     static QString FamilyFor(const std::wstring& face);
 
 private:
+    void DrawMarked(const QPointF& start, const QString& text, const QFontMetricsF& metrics);
+
     struct Object {
         QFont font;
         int escapement = 0;
@@ -53,4 +63,5 @@ private:
     int m_dpiY;
     CSurfaceObjects<Object> m_objects;
     QPoint m_position;
+    QColor m_verdictColour; // invalid: no verdict is marked
 };

@@ -17,6 +17,7 @@
 #include "doc/OptionExchange.h"
 #include "doc/PanelControls.h"
 #include "doc/TARVODoc.h"
+#include "doc/VerdictSummary.h"
 
 #include <QAbstractProxyModel>
 #include <QAction>
@@ -26,10 +27,12 @@
 #include <QDir>
 #include <QFile>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QTableView>
 #include <QTest>
 #include <QToolBar>
@@ -108,13 +111,15 @@ private slots:
     void doubleClickAndEnterMakeACaseCurrent();
     void ngIsColouredAndTheCurrentCaseMarked();
     void copyAndSaveGiveTheTableAsShown();
+    void opensOverTheSheetAreaInsideTheScreen();
 };
 
 void CaseTableWindowTest::menuItemAndToolbarButton() {
     CAppHarness h;
     QAction* action = h.Frame().Action(ID_VIEW_CASE_TABLE);
     QVERIFY(action != nullptr);
-    QCOMPARE(action->text(), QStringLiteral("ケース一覧"));
+    // The window's title with a mnemonic, as the other items of the menu have.
+    QCOMPARE(action->text(), QStringLiteral("ケース一覧") + QStringLiteral("(&L)"));
     QVERIFY(action->isEnabled());
     // Last item of "表示(&V)", last button of the toolbar.
     QMenu* view = nullptr;
@@ -266,7 +271,8 @@ void CaseTableWindowTest::copyAndSaveGiveTheTableAsShown() {
     for (const char* title : {"A", "B", "C"})
         AddCase(h, QString::fromLatin1(title), title[0] == 'B');
     CCaseTableWindow& window = OpenTable(h);
-    const CCaseTable table = BuildCaseTable(h.Doc().Cases(), h.Doc().BarTable());
+    CCaseTable table = BuildCaseTable(h.Doc().Cases(), h.Doc().BarTable());
+    AppendFailingChecks(table);
 
     // Inputs folded away, sorted by the verdict: the copy is what the window shows.
     window.InputsBox().setChecked(false);
@@ -280,9 +286,14 @@ void CaseTableWindowTest::copyAndSaveGiveTheTableAsShown() {
     QVERIFY(!heading.contains(QStringLiteral("H1(cm)")));
     // The overall verdict stands beside the title, as on screen.
     QCOMPARE(heading[2], QStringLiteral("総合判定"));
+    // The failing checks of each case follow the verdict, by their labels.
+    QCOMPARE(heading[3], QStringLiteral("NGの検討"));
     QVERIFY(lines[1].startsWith(QStringLiteral("2\tB\tNG\t"))); // NG first; ties in list order
-    CTableSelection selection{{0, 1, static_cast<int>(table.columns.size()) - 1}, {}};
-    for (std::size_t i = 2; i + 1 < table.columns.size(); ++i) {
+    QVERIFY(!lines[1].split('\t')[3].isEmpty());
+    QVERIFY(lines[2].split('\t')[3].isEmpty());
+    const int last = static_cast<int>(table.columns.size()) - 1;
+    CTableSelection selection{{0, 1, last - 1, last}, {}};
+    for (std::size_t i = 2; i + 2 < table.columns.size(); ++i) {
         if (!table.columns[i].input)
             selection.columns.push_back(static_cast<int>(i));
     }
@@ -319,6 +330,41 @@ void CaseTableWindowTest::copyAndSaveGiveTheTableAsShown() {
     window.SaveCsv();
     QCOMPARE(h.messages.shown.size(), shownBefore + 1);
     QVERIFY(!QFile::exists(bad));
+}
+
+// Run also at 125, 150 and 200 %: the window opens over the sheet area, clear of the main
+// window's menus, wholly inside the screen with its buttons; a click selects nothing, so that
+// the current case's tinted row is the one highlight; Escape closes it.
+void CaseTableWindowTest::opensOverTheSheetAreaInsideTheScreen() {
+    CAppHarness h;
+    for (const char* title : {"A", "B", "C"})
+        AddCase(h, QString::fromLatin1(title), title[0] == 'B');
+    h.Press(ID_DATA_PREV); // B current
+    CCaseTableWindow& window = OpenTable(h);
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QRect outer = window.frameGeometry();
+    const QRect available = h.Frame().screen()->availableGeometry();
+    QVERIFY(available.contains(outer));
+    CViewSplitter& sheet = h.Frame().Splitter();
+    QVERIFY(QRect(sheet.mapToGlobal(QPoint(0, 0)), sheet.size()).contains(outer));
+    QMenuBar* menus = h.Frame().menuBar();
+    QVERIFY(!outer.intersects(QRect(menus->mapToGlobal(QPoint(0, 0)), menus->size())));
+    for (QPushButton* button : window.findChildren<QPushButton*>())
+        QVERIFY(available.contains(QRect(button->mapToGlobal(QPoint(0, 0)), button->size())));
+
+    QTableView& view = window.View();
+    const int title = Column(window, "title");
+    const QModelIndex first = view.model()->index(0, title);
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, view.visualRect(first).center());
+    QVERIFY(view.selectionModel()->selectedIndexes().isEmpty());
+    for (int row = 0; row < Rows(window); ++row) {
+        const QVariant tint = view.model()->index(row, title).data(Qt::BackgroundRole);
+        QCOMPARE(tint.isValid(), row == h.Doc().CurrentIndex());
+    }
+
+    QTest::keyClick(&view, Qt::Key_Escape);
+    QVERIFY(!window.isVisible());
+    QCOMPARE(Rows(window), 3); // closing loses nothing
 }
 
 QTEST_MAIN(CaseTableWindowTest)

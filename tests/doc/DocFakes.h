@@ -41,7 +41,9 @@ public:
 class CFakeViews : public IViewUpdate {
 public:
     void UpdateAllViews() override { ++repaints; }
+    void ShowStatus(const std::wstring& text) override { status = text; }
     int repaints = 0;
+    std::wstring status;
 };
 
 // Shows the values in its fields, lets the user script edit them, and ends with OK when the

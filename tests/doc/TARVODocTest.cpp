@@ -286,6 +286,7 @@ TEST_F(DocTest, RecalculateWithInvalidValuesKeepsThemButNeitherMarksNorRepaints)
     EXPECT_FALSE(doc.IsModified());
     EXPECT_EQ(views.repaints, 0);
     EXPECT_TRUE(doc.ShowsManual());
+    EXPECT_TRUE(views.status.empty());
 
     panel.SetText(IDC_H1, L"140");
     doc.OnDataRecalc();
@@ -294,6 +295,12 @@ TEST_F(DocTest, RecalculateWithInvalidValuesKeepsThemButNeitherMarksNorRepaints)
     EXPECT_TRUE(doc.IsModified());
     EXPECT_EQ(views.repaints, 1);
     EXPECT_FALSE(doc.ShowsManual());
+    // The verdict of the new values is said in the status bar.
+    EXPECT_TRUE(views.status == L"計算しました: すべて OK");
+
+    panel.SetText(IDC_L2, L"10");
+    doc.OnDataRecalc();
+    EXPECT_EQ(views.status.rfind(L"NG ", 0), 0u);
 }
 
 TEST_F(DocTest, RecalculateTrimsTheDesignationsOfTheStoredCase) {

@@ -240,3 +240,64 @@ TEST(PainterSurface, ShapesTakeTheSelectedBrush) {
 }
 
 } // namespace
+
+namespace {
+
+bool Red(QRgb p) {
+    return qRed(p) > 150 && qGreen(p) < 100 && qBlue(p) < 100;
+}
+
+// The columns (x) that hold red ink.
+QRect RedInk(const QImage& image) {
+    QRect box;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (Red(image.pixel(x, y)))
+                box |= QRect(x, y, 1, 1);
+    return box;
+}
+
+// Each line: the text, where its verdict word starts (in characters, -1 for none).
+TEST(PainterSurface, MarkedVerdictsArePaintedInTheirColourAndNothingElse) {
+    const struct {
+        const wchar_t* text;
+        int ng; // first character of the verdict word, -1 when the line has none
+    } cases[] = {
+        {L"OK OK", -1},
+        {L"1.20 < 1.50 NG", 12},
+        {L"RANGE NGX", -1}, // letters on either side: no verdict word
+        {L"NG", 0},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(QString::fromWCharArray(k.text).toStdString());
+        const int height = 20; // ASCII advance 10
+        QImage image = Canvas();
+        {
+            QPainter painter(&image);
+            CPainterSurface surface(painter, 96, 96);
+            surface.MarkVerdicts(QColor(200, 0, 0));
+            CSelectedObject font(surface, surface.CreateFont(Mincho(height)));
+            surface.TextOut(10, 10, k.text);
+        }
+        const QRect red = RedInk(image);
+        if (k.ng < 0) {
+            EXPECT_TRUE(red.isEmpty());
+            continue;
+        }
+        ASSERT_FALSE(red.isEmpty());
+        EXPECT_GE(red.left(), 10 + k.ng * height / 2 - 1);
+        EXPECT_LE(red.right(), 10 + (k.ng + 2) * height / 2 + 1);
+    }
+}
+
+// Without the mark (paper, PDF) a verdict keeps the pen's colour.
+TEST(PainterSurface, UnmarkedVerdictsKeepThePen) {
+    const QImage image = Drawn([](ISheetSurface& s) {
+        CSelectedObject font(s, s.CreateFont(Mincho(20)));
+        s.TextOut(10, 10, L"1.20 < 1.50 NG");
+    });
+    EXPECT_TRUE(RedInk(image).isEmpty());
+    EXPECT_FALSE(Ink(image).isEmpty());
+}
+
+} // namespace

@@ -3,10 +3,13 @@
 // that device are not laid out. Every window must show exactly the pixels of the same part of
 // the whole sheet: lines cut by the window's edges, the upward labels of the wall figure and
 // the bearing-pressure figure included.
+#include "NamedWalls.h"
 #include "ShippedBarTable.h"
 #include "model/BarTable.h"
 #include "model/RTData.h"
 #include "model/Units.h"
+#include "render/PainterSurface.h"
+#include "render/PrintPage.h"
 #include "render/ScreenView.h"
 
 #include <QImage>
@@ -48,6 +51,38 @@ TEST(ScreenViewWindow, EveryWindowShowsThePixelsOfTheWholeSheet) {
             EXPECT_TRUE(WindowOnSheet(*c, window) == whole.copy(window));
         }
     }
+}
+
+} // namespace
+
+namespace {
+
+int RedPixels(const QImage& image) {
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb p = image.pixel(x, y);
+            n += qRed(p) > 150 && qGreen(p) < 100 && qBlue(p) < 100;
+        }
+    return n;
+}
+
+// On screen a failed check cannot be missed: its NG is red. A wall without NG shows no red, and
+// the printed page of the failing wall stays black.
+TEST(ScreenViewColours, NgIsRedOnScreenAndBlackOnPaper) {
+    const CRTData failing = OverturningWall();
+    EXPECT_GT(RedPixels(RenderScreenView(failing, ShippedBarTable(), 11, 96)), 0);
+    EXPECT_EQ(RedPixels(RenderScreenView(CRTData(), ShippedBarTable(), 11, 96)), 0);
+
+    QImage page(794, 1123, QImage::Format_RGB32); // A4 at 96 pixels per inch
+    page.fill(Qt::white);
+    {
+        QPainter painter(&page);
+        CPainterSurface surface(painter, 96, 96);
+        DrawPrintedPage(surface, {794, 1123, 0, 0}, CDocSettings(), ShippedBarTable(),
+                        {&failing, SheetPart::SecondPage}, 2);
+    }
+    EXPECT_EQ(RedPixels(page), 0);
 }
 
 } // namespace
