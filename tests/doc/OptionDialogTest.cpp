@@ -165,7 +165,8 @@ TEST(EditOptions, SeismicValuesReachTheCase) {
 }
 
 // The exchange stops at the first failure in its own order: the unit weights' ranges come
-// before the later number fields, and the safety factors' ranges last.
+// before the later number fields, M is read before P (the reverse of the form), and the safety
+// factors' ranges last.
 TEST(OptionChecks, FirstFailureInExchangeOrderIsTheOneReported) {
     const struct {
         std::vector<std::pair<int, const wchar_t*>> texts;
@@ -173,6 +174,7 @@ TEST(OptionChecks, FirstFailureInExchangeOrderIsTheOneReported) {
     } cases[] = {
         {{{IDC_MOMENT_M, L"x"}, {IDC_GAMMA_S_FRONT, L"1000"}}, IDC_GAMMA_S_FRONT},
         {{{IDC_Q_FRONT, L"x"}, {IDC_GAMMA_C, L"1000"}}, IDC_Q_FRONT},
+        {{{IDC_LOAD_P, L"x"}, {IDC_MOMENT_M, L"x"}}, IDC_MOMENT_M},
         {{{IDC_FS_OVERTURN, L"9"}, {IDC_DT_BASE, L"x"}}, IDC_DT_BASE},
         {{{IDC_FS_SLIDING, L"9"}, {IDC_FS_OVERTURN, L"0"}}, IDC_FS_OVERTURN},
     };
