@@ -24,6 +24,7 @@ const std::vector<CMenuDef>& MenuBar() {
         {QStringLiteral("編集(&E)"),
          {
              {ID_EDIT_UNDO, QStringLiteral("元に戻す(&U)\tCtrl+Z")},
+             {ID_EDIT_REDO, QStringLiteral("やり直し(&R)\tCtrl+Y")},
              {0, QString()},
              {ID_EDIT_CUT, QStringLiteral("切り取り(&T)\tCtrl+X")},
              {ID_EDIT_COPY, QStringLiteral("コピー(&C)\tCtrl+C")},
@@ -110,6 +111,7 @@ const std::vector<CAccelerator>& Accelerators() {
         {QKeySequence(Qt::SHIFT | Qt::Key_Insert), ID_EDIT_PASTE},
         {QKeySequence(Qt::ALT | Qt::Key_Backspace), ID_EDIT_UNDO},
         {QKeySequence(Qt::CTRL | Qt::Key_Z), ID_EDIT_UNDO},
+        {QKeySequence(Qt::CTRL | Qt::Key_Y), ID_EDIT_REDO},
         {QKeySequence(Qt::CTRL | Qt::Key_N), ID_FILE_NEW},
         {QKeySequence(Qt::CTRL | Qt::Key_O), ID_FILE_OPEN},
         {QKeySequence(Qt::CTRL | Qt::Key_P), ID_FILE_PRINT},
@@ -129,7 +131,8 @@ const std::vector<CAccelerator>& Accelerators() {
 }
 
 bool IsEditingCommand(int id) {
-    return id == ID_EDIT_COPY || id == ID_EDIT_CUT || id == ID_EDIT_PASTE || id == ID_EDIT_UNDO;
+    return id == ID_EDIT_COPY || id == ID_EDIT_CUT || id == ID_EDIT_PASTE || id == ID_EDIT_UNDO ||
+           id == ID_EDIT_REDO;
 }
 
 namespace {
@@ -153,6 +156,7 @@ QString Prompt(int id) {
         {ID_EDIT_CUT, QStringLiteral("選択範囲を切り取ってクリップボードに保存\n切り取り")},
         {ID_EDIT_PASTE, QStringLiteral("クリップボードの内容を貼り付け\n貼り付け")},
         {ID_EDIT_UNDO, QStringLiteral("直前に行った動作を元に戻す\n元に戻す")},
+        {ID_EDIT_REDO, QStringLiteral("元に戻した動作をやり直す\nやり直し")},
         {ID_WINDOW_SPLIT, QStringLiteral("作業中のウィンドウを分割\n分割")},
         {ID_APP_ABOUT,
          QStringLiteral("プログラム情報、バージョン、著作権を表示します。\nバージョン情報")},

@@ -46,6 +46,7 @@ const std::map<int, DocCommand> kDocCommands = {
     {ID_DATA_RECALC, &CTARVODoc::OnDataRecalc}, {ID_DATA_DETAIL, &CTARVODoc::OnDataDetail},
     {ID_DATA_EDIT, &CTARVODoc::OnDataEdit},     {ID_HELP_MANUAL, &CTARVODoc::OnHelpManual},
     {ID_HELP_README, &CTARVODoc::OnHelpReadme}, {ID_CHECK_PHI, &CTARVODoc::OnPhiCheck},
+    {ID_EDIT_UNDO, &CTARVODoc::OnEditUndo},     {ID_EDIT_REDO, &CTARVODoc::OnEditRedo},
 };
 
 // What stays available while the print preview is open: it shows the document as it is.
@@ -233,6 +234,9 @@ bool CMainFrame::IsCommandEnabled(int id) const {
         return id - ID_FILE_MRU_FILE1 < m_app.RecentFiles().Files().size();
     switch (id) {
     case ID_EDIT_UNDO:
+        return m_doc.CanUndo();
+    case ID_EDIT_REDO:
+        return m_doc.CanRedo();
     case ID_EDIT_CUT:
     case ID_EDIT_PASTE:
         return false;
@@ -344,7 +348,15 @@ void CMainFrame::ShowStatus(const std::wstring& text) {
     statusBar()->showMessage(QString::fromStdWString(text));
 }
 
+// The document's name, marked "*" while it differs from the file, and the program's.
+void CMainFrame::UpdateTitle() {
+    const QString mark = m_doc.IsModified() ? QStringLiteral("*") : QString();
+    setWindowTitle(m_app.Title() + mark + QStringLiteral(" - ") +
+                   QString::fromWCharArray(kAppTitle));
+}
+
 void CMainFrame::UpdateAllViews() {
+    UpdateTitle();
     m_splitter->UpdateAllViews();
     if (m_caseTable != nullptr && m_caseTable->isVisible())
         m_caseTable->Refresh();
@@ -372,7 +384,7 @@ void CMainFrame::ShowCaseTable() {
 }
 
 void CMainFrame::OnDocumentChanged() {
-    setWindowTitle(m_app.Title() + QStringLiteral(" - ") + QString::fromWCharArray(kAppTitle));
+    UpdateTitle();
     m_printer.SetDocumentTitle(m_app.Title());
     m_printer.SetPdfPath(m_app.ProposedPath(QStringLiteral(".pdf")));
     UpdateRecentFileMenu();

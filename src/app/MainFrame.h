@@ -52,6 +52,7 @@ public:
 
     void UpdateAllViews() override;
     void ShowStatus(const std::wstring& text) override;
+    void UpdateTitle();
     // After the document was replaced, saved or renewed: title, recent files, panes and
     // enable states.
     void OnDocumentChanged();

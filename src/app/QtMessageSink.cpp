@@ -24,6 +24,14 @@ MessageAnswer CQtMessageSink::Show(const std::wstring& caption, const std::wstri
         RunBox(shown, caption, text, QMessageBox::Ok, QMessageBox::Ok);
         return MessageAnswer::Ok;
     }
+    if (buttons == MessageButtons::YesNoCancel) {
+        const int answer =
+            RunBox(shown, caption, text, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+                   QMessageBox::Cancel);
+        if (answer == QMessageBox::Yes)
+            return MessageAnswer::Yes;
+        return answer == QMessageBox::No ? MessageAnswer::No : MessageAnswer::Cancel;
+    }
     const int answer =
         RunBox(shown, caption, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
     return answer == QMessageBox::Yes ? MessageAnswer::Yes : MessageAnswer::No;

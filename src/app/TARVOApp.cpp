@@ -149,6 +149,9 @@ QString CTARVOApp::Title() const {
 }
 
 bool CTARVOApp::SaveModified() {
+    // Typed but not applied values are settled first: applied, they count as a change.
+    if (!m_doc->ConfirmPanelApplied())
+        return false;
     if (!m_doc->IsModified())
         return true;
     const QString name = m_path.isEmpty() ? kUntitled : m_path;
@@ -220,10 +223,14 @@ bool CTARVOApp::ReadDocument(const QString& path) {
 }
 
 bool CTARVOApp::OnFileSave() {
+    if (!m_doc->ConfirmPanelApplied())
+        return false;
     return m_path.isEmpty() ? OnFileSaveAs() : SaveDocument(m_path);
 }
 
 bool CTARVOApp::OnFileSaveAs() {
+    if (!m_doc->ConfirmPanelApplied())
+        return false;
     const QString proposed = m_path.isEmpty() ? ProposedPath(kDefaultExtension) : m_path;
     const QString path = m_services.files.GetSaveFileName(m_frame.get(), proposed);
     return !path.isEmpty() && SaveDocument(path);

@@ -10,3 +10,13 @@ bool CControlTexts::IsChecked(int id) const {
     auto it = m_checks.find(id);
     return it != m_checks.end() && it->second;
 }
+
+bool CControlTexts::ShownBy(const IDialogControls& form) const {
+    for (const auto& [id, text] : m_texts)
+        if (form.GetText(id) != text)
+            return false;
+    for (const auto& [id, checked] : m_checks)
+        if (form.IsChecked(id) != checked)
+            return false;
+    return true;
+}

@@ -19,6 +19,9 @@ public:
     // The text of the control, empty for one never set, without a copy.
     const std::wstring& Text(int id) const;
 
+    // Every text and check box set here stands the same in form.
+    bool ShownBy(const IDialogControls& form) const;
+
 private:
     std::map<int, std::wstring> m_texts;
     std::map<int, bool> m_checks;

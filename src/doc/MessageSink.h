@@ -7,15 +7,15 @@
 inline constexpr wchar_t kAppTitle[] = L"TARVO";
 
 enum class MessageIcon { Warning, Question };
-enum class MessageButtons { Ok, YesNo };
-enum class MessageAnswer { Ok, Yes, No };
+enum class MessageButtons { Ok, YesNo, YesNoCancel };
+enum class MessageAnswer { Ok, Yes, No, Cancel };
 
 class IMessageSink {
 public:
     virtual ~IMessageSink() = default;
 
-    // Shows the box and returns the button that closed it; closing a question by other means
-    // answers No.
+    // Shows the box and returns the button that closed it; closing a yes/no question by other
+    // means answers No, a yes/no/cancel question Cancel.
     virtual MessageAnswer Show(const std::wstring& caption, const std::wstring& text,
                                MessageIcon icon, MessageButtons buttons) = 0;
 };

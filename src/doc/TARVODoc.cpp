@@ -2,6 +2,7 @@
 
 #include "calc/Calculate.h"
 #include "doc/Commands.h"
+#include "doc/ControlTexts.h"
 #include "doc/PanelControls.h"
 #include "doc/PanelExchange.h"
 #include "doc/VerdictSummary.h"
@@ -19,6 +20,7 @@
 namespace {
 
 const wchar_t kDeleteQuestion[] = L"現在表示されているデータを削除します";
+const wchar_t kUnappliedQuestion[] = L"入力値が反映されていません。再計算しますか？";
 
 // The reason for a failed file operation (UTF-8) as a second line of the message.
 std::wstring WithReason(const std::wstring& message, const std::string& reason) {
@@ -53,6 +55,8 @@ bool CTARVODoc::OnNewDocument() {
         FillPanelDefaults();
         UpdateIndexLabel();
     }
+    m_history.Clear();
+    MarkSaved();
     return true;
 }
 
@@ -82,6 +86,7 @@ bool CTARVODoc::OnSaveDocument(const std::filesystem::path& path) {
         return false;
     }
     SetModifiedFlag(false);
+    MarkSaved();
     return true;
 }
 
@@ -103,6 +108,8 @@ bool CTARVODoc::LoadFromBytes(const std::vector<std::uint8_t>& bytes) {
     ApplySettings(settings);
     ShowStoredCurrent();
     SetModifiedFlag(false);
+    m_history.Clear();
+    MarkSaved();
     return true;
 }
 
@@ -200,6 +207,8 @@ void CTARVODoc::ReadPanel(CRTData& rt) const {
 }
 
 void CTARVODoc::OnDataAdd() {
+    if (!ConfirmPanelApplied())
+        return;
     // With a current case the new case is a copy of it as last applied, not of what the
     // panel holds; only the first case comes from the panel.
     CRTData rt;
@@ -212,6 +221,8 @@ void CTARVODoc::OnDataAdd() {
         ShowWarning(m_services.messages, messages);
         return;
     }
+    BeginChange();
+    TakeDerivedInputs(rt);
     m_arCases.push_back(rt);
     m_bShowManual = false;
     m_nCurrent = GetCaseCount() - 1;
@@ -224,14 +235,19 @@ void CTARVODoc::OnDataRecalc() {
     CRTData* rt = EditableCase(m_nCurrent);
     if (!rt)
         return;
-    // The panel values stay in the case even when they fail the check; the sheet drawn next
-    // shows what they give.
-    ReadPanel(*rt);
-    std::wstring messages = rt->Validate();
+    // The panel's values are checked on a copy: values that fail the check leave the case as
+    // it was (nothing is drawn, judged or saved from them), and the panel keeps the typed text
+    // for correction.
+    CRTData typed = *rt;
+    ReadPanel(typed);
+    std::wstring messages = typed.Validate();
     if (!messages.empty()) {
         ShowWarning(m_services.messages, messages);
         return;
     }
+    BeginChange();
+    *rt = typed;
+    TakeDerivedInputs(*rt);
     m_bShowManual = false;
     SetModifiedFlag();
     UpdateAllViews();
@@ -239,19 +255,86 @@ void CTARVODoc::OnDataRecalc() {
 }
 
 void CTARVODoc::OnDataPrev() {
-    if (m_nCurrent >= 1)
+    if (m_nCurrent >= 1 && ConfirmPanelApplied())
         StepTo(m_nCurrent - 1);
 }
 
 void CTARVODoc::OnDataNext() {
-    if (m_nCurrent < GetCaseCount() - 1)
+    if (m_nCurrent < GetCaseCount() - 1 && ConfirmPanelApplied())
         StepTo(m_nCurrent + 1);
 }
 
-// Unapplied panel edits of the case left behind are discarded; the modified flag stays.
 void CTARVODoc::OnDataGoTo(int index) {
-    if (index >= 0 && index < GetCaseCount())
+    if (index >= 0 && index < GetCaseCount() && ConfirmPanelApplied())
         StepTo(index);
+}
+
+bool CTARVODoc::PanelShowsCurrent() const {
+    const CRTData* current = GetCase(m_nCurrent);
+    if (!m_pPanel || !current)
+        return true;
+    CControlTexts stored;
+    ::FillPanel(stored, *current);
+    if (stored.ShownBy(*m_pPanel))
+        return true;
+    // Texts written otherwise than the panel writes them ("150mm", "1.50") that give the stored
+    // values are no edit either; the designations are trimmed as 再計算 trims them.
+    CRTData typed = *current;
+    ReadPanel(typed);
+    typed.Validate();
+    return typed == *current;
+}
+
+bool CTARVODoc::ConfirmPanelApplied() {
+    if (PanelShowsCurrent())
+        return true;
+    switch (m_services.messages.Show(kAppTitle, kUnappliedQuestion, MessageIcon::Question,
+                                     MessageButtons::YesNoCancel)) {
+    case MessageAnswer::Yes:
+        OnDataRecalc();
+        return PanelShowsCurrent();
+    case MessageAnswer::No:
+        FillPanel(GetCase(m_nCurrent));
+        return true;
+    case MessageAnswer::Ok:
+    case MessageAnswer::Cancel:
+        break;
+    }
+    return false;
+}
+
+CDocState CTARVODoc::State() const {
+    return {m_arCases, GetSettings()};
+}
+
+void CTARVODoc::Restore(const CDocState& state) {
+    m_arCases = state.cases;
+    ApplySettings(state.settings);
+    if (m_nCurrent >= 0)
+        m_bShowManual = false;
+    if (!FillPanel(GetCase(m_nCurrent)))
+        FillPanelDefaults();
+    UpdateIndexLabel();
+    SetModifiedFlag(State() != m_saved);
+    UpdateAllViews();
+}
+
+void CTARVODoc::TakeDerivedInputs(CRTData& c) const {
+    ApplyDerivedInputs(c, Calculate(c, m_barTable));
+}
+
+void CTARVODoc::MarkSaved() {
+    m_saved = State();
+}
+
+void CTARVODoc::OnEditUndo() {
+    if (m_history.CanUndo())
+        Restore(m_history.Undo(State()));
+}
+
+void CTARVODoc::OnEditRedo() {
+    if (m_history.CanRedo())
+        Restore(m_history.Redo(State()));
 }
 
 void CTARVODoc::StepTo(int index) {
@@ -267,8 +350,10 @@ void CTARVODoc::OnDataDelete() {
         return;
     if (!AskYesNo(m_services.messages, kDeleteQuestion))
         return;
+    const CDocState before = State();
     if (!RemoveCase(m_nCurrent))
         return;
+    m_history.Record(before);
     // The following case becomes current, or the new last one.
     ShowChangedList();
 }
@@ -277,7 +362,14 @@ void CTARVODoc::OnDataDetail() {
     CRTData* rt = EditableCase(m_nCurrent);
     if (!rt)
         return;
-    if (EditOptions(*rt, m_services.optionDialog)) {
+    // The dialog shows the derived angles and KA the sheet prints; the case takes them, with
+    // the dialog's values, only on OK.
+    CRTData edited = *rt;
+    TakeDerivedInputs(edited);
+    if (EditOptions(edited, m_services.optionDialog)) {
+        BeginChange();
+        *rt = edited;
+        TakeDerivedInputs(*rt);
         SetModifiedFlag();
         UpdateAllViews();
     }
@@ -290,6 +382,7 @@ void CTARVODoc::OnDataEdit() {
     std::vector<CEditChoice> choices;
     if (!m_services.editDialog.Run(entries, choices))
         return;
+    BeginChange();
     ApplyEditList(choices);
     // The current index keeps its number: the case now standing there becomes current.
     ShowChangedList();
@@ -372,9 +465,5 @@ bool CTARVODoc::IsCommandEnabled(int commandId) const {
 }
 
 void CTARVODoc::UpdateAllViews() {
-    // The sheet about to be shown takes the derived inputs of its calculation into its case, so
-    // that the detail settings show the angles and the KA the sheet prints.
-    if (CRTData* current = EditableCase(m_nCurrent); current && !m_bShowManual)
-        ApplyDerivedInputs(*current, Calculate(*current, m_barTable));
     m_services.views.UpdateAllViews();
 }

@@ -9,6 +9,7 @@
 #include "doc/MessageSink.h"
 #include "doc/OptionDialog.h"
 #include "doc/ShellOpen.h"
+#include "doc/UndoHistory.h"
 #include "doc/ViewUpdate.h"
 #include "model/BarTable.h"
 #include "model/CaseFile.h"
@@ -70,6 +71,23 @@ public:
 
     bool IsModified() const { return m_bModified; }
     void SetModifiedFlag(bool modified = true) { m_bModified = modified; }
+
+    // The panel shows the current case as stored, in its texts or in the values they give:
+    // nothing typed is left unapplied. True without a panel or a current case.
+    bool PanelShowsCurrent() const;
+    // Before a command that would drop edits typed in the panel but not applied: asks
+    // whether to apply them. Yes applies them as 再計算 does (values that fail the check stop
+    // the command), No discards them (the panel shows the stored case again), Cancel stops
+    // the command. True when the command may go on.
+    bool ConfirmPanelApplied();
+
+    // Undo and redo of every change of the document (再計算, 追加, 削除, detail settings,
+    // data edit, an adopted design). The modified flag follows: back at the state last saved
+    // or opened, the document is unmodified.
+    bool CanUndo() const { return m_history.CanUndo(); }
+    bool CanRedo() const { return m_history.CanRedo(); }
+    void OnEditUndo();
+    void OnEditRedo();
 
     int GetCaseCount() const { return static_cast<int>(m_arCases.size()); }
     const std::vector<CRTData>& Cases() const { return m_arCases; }
@@ -164,9 +182,22 @@ private:
     bool m_bShowManual = true;          // the view shows the picture instead of the sheet
     std::filesystem::path m_pathManual; // the input explanation picture; empty when missing
 
+    // The document's state as undo keeps it, and the return to such a state.
+    CDocState State() const;
+    void Restore(const CDocState& state);
+    // Keeps the state before a change for undo.
+    void BeginChange() { m_history.Record(State()); }
+    // The state now is the one on disk: opened, saved or new.
+    void MarkSaved();
+    // A case applied by a command takes the derived inputs of its calculation (δ, δw, θw,
+    // KA, where its options derive them), as the detail settings show them.
+    void TakeDerivedInputs(CRTData& c) const;
+
     CDocServices m_services;
     std::filesystem::path m_folder;
     IDialogControls* m_pPanel = nullptr;
     CBarTable m_barTable;
+    CUndoHistory m_history;
+    CDocState m_saved; // the state last opened, saved or begun new
     bool m_bModified = false;
 };

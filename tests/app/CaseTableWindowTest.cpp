@@ -70,8 +70,8 @@ int Rows(CCaseTableWindow& window) {
 
 // Adds a case titled title; with ng, the wall is tall on a short heel (Fo 1.38, Fs 0.58: NG).
 void AddCase(CAppHarness& h, const QString& title, bool ng) {
-    h.Type(IDC_TITLE, title);
     h.Press(ID_DATA_ADD);
+    h.Type(IDC_TITLE, title);
     h.Type(IDC_H1, ng ? QStringLiteral("250") : QStringLiteral("120"));
     h.Type(IDC_L1, ng ? QStringLiteral("100") : QStringLiteral("30"));
     h.Type(IDC_L2, ng ? QStringLiteral("30") : QStringLiteral("90"));

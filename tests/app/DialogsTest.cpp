@@ -273,8 +273,8 @@ void DialogsTest::presetListHighlightsTheFieldsValue() {
 void DialogsTest::editDialogReordersUnmarksAndDeletes() {
     CAppHarness h;
     for (const char* title : {"A", "B", "C", "D"}) {
-        h.Type(IDC_TITLE, QString::fromLatin1(title));
         h.Press(ID_DATA_ADD);
+        h.Type(IDC_TITLE, QString::fromLatin1(title));
         h.Press(ID_DATA_RECALC);
     }
     h.Press(ID_DATA_PREV);

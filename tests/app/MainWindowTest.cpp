@@ -93,6 +93,7 @@ private slots:
     void recalcReadsThePanelIntoTheCurrentCase();
     void recalcWithInvalidValuesShowsTheMessage();
     void enterInAFieldAddsACase();
+    void undoAndRedoByKeyOutsideTextFields();
     void acceleratorsFollowTheTableOrder();
     void programKeysWinInEveryField_data();
     void programKeysWinInEveryField();
@@ -249,13 +250,17 @@ void MainWindowTest::addTakesTheFirstCaseFromThePanel() {
     QVERIFY(h.Frame().Action(ID_EDIT_COPY)->isEnabled());
     QVERIFY(h.Panel().Button(ID_DATA_RECALC)->isEnabled());
 
-    // A second add copies the stored case, not the panel's unapplied edits.
+    // A second add asks about the panel's unapplied edits; discarded, the new case is a copy
+    // of the stored one.
     h.Type(IDC_H1, QStringLiteral("200"));
+    h.messages.answer = MessageAnswer::No;
     h.Press(ID_DATA_ADD);
+    QCOMPARE(h.messages.shown.size(), size_t(1));
+    QCOMPARE(h.messages.shown[0].buttons, MessageButtons::YesNoCancel);
     QCOMPARE(h.Doc().GetCaseCount(), 2);
     QCOMPARE(h.Doc().GetCase(1)->m_H1, 1.5);
     QCOMPARE(h.Label(), QStringLiteral("    2 /     2"));
-    QCOMPARE(h.Text(IDC_H1), QStringLiteral("200"));
+    QCOMPARE(h.Text(IDC_H1), QStringLiteral("150"));
 }
 
 void MainWindowTest::recalcReadsThePanelIntoTheCurrentCase() {
@@ -287,9 +292,39 @@ void MainWindowTest::recalcWithInvalidValuesShowsTheMessage() {
     QCOMPARE(Wide(h.messages.shown[0].text), QStringLiteral("擁壁高さが０以下である\n"));
     QCOMPARE(Wide(h.messages.shown[0].caption), QStringLiteral("TARVO"));
     QCOMPARE(h.messages.shown[0].icon, MessageIcon::Warning);
-    // The case keeps what was read; the document is not marked modified.
-    QCOMPARE(h.Doc().GetCase(0)->m_H1, 0.0);
+    // The case is left as it was, the panel keeps the typed text for correction; the document
+    // is not marked modified.
+    QCOMPARE(h.Doc().GetCase(0)->m_H1, 1.2);
+    QCOMPARE(h.Text(IDC_H1), QStringLiteral("abc"));
     QVERIFY(!h.Doc().IsModified());
+}
+
+// Ctrl+Z and Ctrl+Y undo and redo the document's changes where no text field takes them; the
+// title carries the modified mark while the document differs from its file.
+void MainWindowTest::undoAndRedoByKeyOutsideTextFields() {
+    CAppHarness h;
+    QVERIFY(!h.Frame().Action(ID_EDIT_UNDO)->isEnabled());
+    h.Press(ID_DATA_ADD);
+    h.Press(ID_DATA_ADD);
+    QCOMPARE(h.Doc().GetCaseCount(), 2);
+    QCOMPARE(h.Frame().windowTitle(), QStringLiteral("無題* - TARVO"));
+    QVERIFY(h.Frame().Action(ID_EDIT_UNDO)->isEnabled());
+
+    auto* field = qobject_cast<QLineEdit*>(h.Panel().Control(IDC_T1));
+    field->setFocus();
+    QTest::keyClick(field, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(h.Doc().GetCaseCount(), 2);
+
+    CTARVOView* view = h.Frame().Splitter().ActiveView();
+    view->setFocus();
+    QTest::keyClick(view, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(h.Doc().GetCaseCount(), 1);
+    QTest::keyClick(view, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(h.Doc().GetCaseCount(), 0);
+    QCOMPARE(h.Frame().windowTitle(), QStringLiteral("無題 - TARVO"));
+    QTest::keyClick(view, Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(h.Doc().GetCaseCount(), 1);
+    QVERIFY(h.Frame().Action(ID_EDIT_REDO)->isEnabled());
 }
 
 void MainWindowTest::enterInAFieldAddsACase() {

@@ -51,6 +51,7 @@ void AddMarkedCases(CAppHarness& h) {
     for (int mark : {1, 0, 1}) {
         h.Press(ID_DATA_ADD);
         ChangeCase(h.Doc(), h.Doc().CurrentIndex(), [mark](CRTData& c) { c.m_bPrint = mark; });
+        h.Doc().FillPanel(h.Doc().CurrentCase());
     }
     h.Frame().UpdateCommandUI();
 }

@@ -114,6 +114,7 @@ protected:
             doc.AppendCase(rt);
         }
         doc.SetCurrentIndex(0);
+        doc.FillPanel(doc.GetCase(0)); // the panel shows the current case, as in the program
         doc.SetModifiedFlag(false);
         views.repaints = 0;
     }

@@ -237,11 +237,13 @@ TEST_F(DocTest, AddOnAnEmptyDocumentTakesThePanel) {
     EXPECT_TRUE(messages.shown.empty());
 }
 
+// Typed values are asked about first; discarded, the new case is the stored one's copy.
 TEST_F(DocTest, AddWithACurrentCaseDuplicatesTheStoredCaseNotThePanel) {
     panel.SetText(IDC_TITLE, L"擁壁A");
     doc.OnDataAdd();
     panel.SetText(IDC_TITLE, L"typed, never applied");
     panel.SetText(IDC_H1, L"0");
+    messages.answer = MessageAnswer::No;
     doc.OnDataAdd();
 
     ASSERT_EQ(doc.Cases().size(), 2u);
@@ -249,8 +251,9 @@ TEST_F(DocTest, AddWithACurrentCaseDuplicatesTheStoredCaseNotThePanel) {
     EXPECT_DOUBLE_EQ(doc.Cases()[1].m_H1, 1.2);
     EXPECT_EQ(doc.CurrentIndex(), 1);
     EXPECT_EQ(Label(), L"    2 /     2");
-    EXPECT_EQ(panel.GetText(IDC_TITLE), L"typed, never applied");
-    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_EQ(panel.GetText(IDC_TITLE), L"擁壁A");
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].buttons, MessageButtons::YesNoCancel);
 }
 
 TEST_F(DocTest, AddWithInvalidPanelValuesAddsNothing) {
@@ -270,7 +273,9 @@ TEST_F(DocTest, AddWithInvalidPanelValuesAddsNothing) {
     EXPECT_TRUE(doc.ShowsManual());
 }
 
-TEST_F(DocTest, RecalculateWithInvalidValuesKeepsThemButNeitherMarksNorRepaints) {
+// Values that fail the check leave the case as it was: nothing is drawn, judged or saved from
+// them, and the panel keeps the typed text for correction.
+TEST_F(DocTest, RecalculateWithInvalidValuesLeavesTheCaseAsItWas) {
     AddCases({L"a"});
     doc.FillPanel(doc.GetCase(0));
     doc.OnHelpManual();
@@ -278,12 +283,17 @@ TEST_F(DocTest, RecalculateWithInvalidValuesKeepsThemButNeitherMarksNorRepaints)
     panel.SetText(IDC_H1, L"0");
     panel.SetText(IDC_TITLE, L"b");
 
+    const CRTData before = doc.Cases()[0];
     doc.OnDataRecalc();
     ASSERT_EQ(messages.shown.size(), 1u);
-    EXPECT_EQ(messages.shown[0].text, CRTData(doc.Cases()[0]).Validate());
-    EXPECT_EQ(doc.Cases()[0].m_H1, 0.0);
-    EXPECT_EQ(doc.Cases()[0].m_strTitle, L"b");
+    CRTData typed = before;
+    doc.ReadPanel(typed);
+    EXPECT_EQ(messages.shown[0].text, typed.Validate());
+    EXPECT_TRUE(doc.Cases()[0] == before);
+    EXPECT_EQ(panel.GetText(IDC_H1), L"0");
+    EXPECT_EQ(panel.GetText(IDC_TITLE), L"b");
     EXPECT_FALSE(doc.IsModified());
+    EXPECT_FALSE(doc.CanUndo());
     EXPECT_EQ(views.repaints, 0);
     EXPECT_TRUE(doc.ShowsManual());
     EXPECT_TRUE(views.status.empty());
@@ -324,7 +334,9 @@ TEST_F(DocTest, SteppingRefillsThePanelAndStopsAtTheEnds) {
     EXPECT_TRUE(doc.ShowsManual());
 
     panel.SetText(IDC_TITLE, L"unapplied");
+    messages.answer = MessageAnswer::No;
     doc.OnDataNext();
+    EXPECT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(doc.CurrentIndex(), 1);
     EXPECT_EQ(panel.GetText(IDC_TITLE), L"b");
     EXPECT_EQ(Label(), L"    2 /     3");
@@ -627,3 +639,135 @@ TEST_F(DocTest, PhiCheckConvertsTheFieldTwiceAndLeavesTheCase) {
 }
 
 } // namespace
+
+// ---------------------------------------------------------------- nothing typed is lost
+
+// Every command that would drop values typed in the panel asks first. Yes applies them as
+// 再計算 does and goes on; No discards them and goes on; Cancel stops with the text kept.
+TEST_F(DocTest, CommandsThatDropTypedValuesAskFirst) {
+    const struct {
+        const char* name;
+        std::function<void(CTARVODoc&)> command;
+        int currentAfter; // when the command goes on
+    } commands[] = {
+        {"prev", [](CTARVODoc& d) { d.OnDataPrev(); }, 0},
+        {"next", [](CTARVODoc& d) { d.OnDataNext(); }, 2},
+        {"go to", [](CTARVODoc& d) { d.OnDataGoTo(2); }, 2},
+        {"add", [](CTARVODoc& d) { d.OnDataAdd(); }, 3},
+    };
+    for (const auto& k : commands) {
+        for (MessageAnswer answer :
+             {MessageAnswer::Yes, MessageAnswer::No, MessageAnswer::Cancel}) {
+            SCOPED_TRACE(std::string(k.name) + " answer " + std::to_string(int(answer)));
+            doc.OnNewDocument();
+            AddCases({L"a", L"b", L"c"});
+            doc.OnDataGoTo(1);
+            messages.shown.clear();
+            panel.SetText(IDC_TITLE, L"typed");
+            messages.answer = answer;
+            k.command(doc);
+            ASSERT_EQ(messages.shown.size(), 1u);
+            EXPECT_EQ(messages.shown[0].text, L"入力値が反映されていません。再計算しますか？");
+            EXPECT_EQ(messages.shown[0].icon, MessageIcon::Question);
+            EXPECT_EQ(doc.Cases()[1].m_strTitle, answer == MessageAnswer::Yes ? L"typed" : L"b");
+            EXPECT_EQ(doc.CurrentIndex(), answer == MessageAnswer::Cancel ? 1 : k.currentAfter);
+            if (answer == MessageAnswer::Cancel) {
+                EXPECT_EQ(panel.GetText(IDC_TITLE), L"typed");
+            }
+        }
+    }
+}
+
+// A panel that shows the stored case asks nothing; applying invalid values stops the command.
+TEST_F(DocTest, QuestionOnlyForTypedValuesAndInvalidOnesStopTheCommand) {
+    AddCases({L"a", L"b"});
+    doc.OnDataGoTo(0);
+    messages.shown.clear();
+    doc.OnDataNext();
+    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_EQ(doc.CurrentIndex(), 1);
+
+    panel.SetText(IDC_H1, L"0");
+    messages.answer = MessageAnswer::Yes;
+    doc.OnDataPrev();
+    ASSERT_EQ(messages.shown.size(), 2u); // the question, then the check's message
+    EXPECT_EQ(doc.CurrentIndex(), 1);
+    EXPECT_EQ(panel.GetText(IDC_H1), L"0");
+    EXPECT_DOUBLE_EQ(doc.Cases()[1].m_H1, 1.2);
+}
+
+// ---------------------------------------------------------------- undo and redo
+
+// Each change of the document is undone back to the very bytes of the file before it, and
+// redone to the bytes after it; the modified flag follows the state last saved.
+TEST_F(DocTest, UndoAndRedoOfEveryChangeReturnToTheSameBytes) {
+    const struct {
+        const char* name;
+        std::function<void()> change;
+    } changes[] = {
+        {"recalc",
+         [this] {
+             panel.SetText(IDC_H1, L"150");
+             doc.OnDataRecalc();
+         }},
+        {"add", [this] { doc.OnDataAdd(); }},
+        {"delete", [this] { doc.OnDataDelete(); }},
+        {"detail",
+         [this] {
+             optionDialog.user = [](CFakeControls& c) {
+                 c.SetText(IDC_GAMMA_C, L"23.5");
+                 return true;
+             };
+             doc.OnDataDetail();
+         }},
+        {"edit",
+         [this] {
+             editDialog.user = [](CEditList& list) {
+                 list.Select(0);
+                 list.MoveDown();
+                 return true;
+             };
+             doc.OnDataEdit();
+         }},
+    };
+    for (const auto& k : changes) {
+        SCOPED_TRACE(k.name);
+        doc.OnNewDocument();
+        AddCases({L"a", L"b"});
+        doc.SetCurrentIndex(1);
+        const auto saved = doc.SaveToBytes();
+        ASSERT_TRUE(doc.LoadFromBytes(saved)); // opened: the state on disk
+        messages.answer = MessageAnswer::Yes;
+        k.change();
+        const auto changed = doc.SaveToBytes();
+        ASSERT_NE(changed, saved);
+        ASSERT_TRUE(doc.CanUndo());
+
+        doc.OnEditUndo();
+        EXPECT_EQ(doc.SaveToBytes(), saved);
+        EXPECT_FALSE(doc.IsModified());
+        EXPECT_TRUE(doc.CanRedo());
+        EXPECT_EQ(panel.GetText(IDC_TITLE), doc.GetCase(doc.CurrentIndex())->m_strTitle);
+
+        doc.OnEditRedo();
+        EXPECT_EQ(doc.SaveToBytes(), changed);
+        EXPECT_TRUE(doc.IsModified());
+        EXPECT_FALSE(doc.CanRedo());
+    }
+}
+
+// A new change ends what could be redone; a new or opened document has no history.
+TEST_F(DocTest, ANewChangeEndsTheRedoAndOpeningEndsTheHistory) {
+    AddCases({L"a"});
+    doc.OnDataAdd();
+    doc.OnEditUndo();
+    ASSERT_TRUE(doc.CanRedo());
+    doc.OnDataAdd();
+    EXPECT_FALSE(doc.CanRedo());
+    EXPECT_TRUE(doc.CanUndo());
+    ASSERT_TRUE(doc.LoadFromBytes(doc.SaveToBytes()));
+    EXPECT_FALSE(doc.CanUndo());
+    EXPECT_FALSE(doc.CanRedo());
+    doc.OnNewDocument();
+    EXPECT_FALSE(doc.CanUndo());
+}

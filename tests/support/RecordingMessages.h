@@ -20,11 +20,11 @@ public:
     MessageAnswer Show(const std::wstring& caption, const std::wstring& text, MessageIcon icon,
                        MessageButtons buttons) override {
         shown.push_back({caption, text, icon, buttons});
-        return buttons == MessageButtons::YesNo ? answer : MessageAnswer::Ok;
+        return buttons == MessageButtons::Ok ? MessageAnswer::Ok : answer;
     }
 
     std::vector<CShownBox> shown;
-    MessageAnswer answer = MessageAnswer::Yes; // to yes/no questions
+    MessageAnswer answer = MessageAnswer::Yes; // to yes/no and yes/no/cancel questions
 };
 
 // The boxes of the document.
