@@ -82,10 +82,10 @@ CCaseTableWindow::CCaseTableWindow(CTARVODoc& doc, IMessageSink& messages,
 
 void CCaseTableWindow::Refresh() {
     const bool first = m_model->columnCount() == 0;
-    CCaseTable table = BuildCaseTable(m_doc.m_arCases, m_doc.BarTable());
+    CCaseTable table = BuildCaseTable(m_doc.Cases(), m_doc.BarTable());
     AppendFailingChecks(table);
     const int verdict = static_cast<int>(table.columns.size()) - 2;
-    m_model->SetTable(std::move(table), m_doc.m_nCurrent);
+    m_model->SetTable(std::move(table), m_doc.CurrentIndex());
     ShowInputColumns(m_inputs->isChecked());
     // The overall verdict and its reason, last in the files, stand beside the title on screen,
     // and the failing checks of each case beside them.

@@ -11,7 +11,7 @@
 #include "app/WindowSize.h"
 #include "doc/MessageSink.h"
 #include "doc/TARVODoc.h"
-#include "model/CaseFile.h"
+#include "model/RTData.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -28,6 +28,8 @@
 #include <QShortcut>
 #include <QStatusBar>
 #include <QToolBar>
+
+#include <optional>
 
 namespace {
 
@@ -53,11 +55,10 @@ bool IsAvailableInPreview(int id) {
            id == ID_VIEW_STATUS_BAR;
 }
 
-// The current case as the case file holds it; empty without a current case.
-std::vector<std::uint8_t> CurrentCaseBytes(CTARVODoc& doc) {
-    const CRTData* current = doc.GetCase(doc.m_nCurrent);
-    return current == nullptr ? std::vector<std::uint8_t>()
-                              : WriteCaseFile(CDocSettings(), {*current});
+// The current case as it stands; empty without a current case.
+std::optional<CRTData> CurrentCaseValue(const CTARVODoc& doc) {
+    const CRTData* current = doc.CurrentCase();
+    return current == nullptr ? std::nullopt : std::optional<CRTData>(*current);
 }
 
 QKeySequence KeyOf(const QKeyEvent& event) {
@@ -252,9 +253,9 @@ void CMainFrame::OnCommand(int id) {
     auto docCommand = kDocCommands.find(id);
     if (id == ID_DATA_EDIT) {
         // Another case brought to the screen starts at its top left.
-        const std::vector<std::uint8_t> before = CurrentCaseBytes(m_doc);
+        const std::optional<CRTData> before = CurrentCaseValue(m_doc);
         m_doc.OnDataEdit();
-        if (CurrentCaseBytes(m_doc) != before)
+        if (CurrentCaseValue(m_doc) != before)
             m_splitter->ScrollAllToOrigin();
     } else if (docCommand != kDocCommands.end()) {
         (m_doc.*docCommand->second)();

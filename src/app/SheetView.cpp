@@ -48,17 +48,16 @@ void CTARVOView::ScrollTo(const QPoint& position) {
 }
 
 bool CTARVOView::ShowsSheet() const {
-    return m_doc.GetCase(m_doc.m_nCurrent) != nullptr && !m_doc.m_bShowManual;
+    return m_doc.CurrentCase() != nullptr && !m_doc.ShowsManual();
 }
 
 void CTARVOView::UpdateScrollBars() {
     const QSize visible = viewport()->size();
     horizontalScrollBar()->setRange(0, std::max(0, kScrollWidth - visible.width()));
-    const int height =
-        ShowsSheet()
-            ? ScrollHeightFor(*m_doc.GetCase(m_doc.m_nCurrent), m_doc.BarTable(), m_doc.m_nFontSize,
-                              viewport()->logicalDpiX(), viewport()->logicalDpiY(), kScrollHeight)
-            : kScrollHeight;
+    const int height = ShowsSheet() ? ScrollHeightFor(*m_doc.CurrentCase(), m_doc.BarTable(),
+                                                      m_doc.FontSize(), viewport()->logicalDpiX(),
+                                                      viewport()->logicalDpiY(), kScrollHeight)
+                                    : kScrollHeight;
     verticalScrollBar()->setRange(0, std::max(0, height - visible.height()));
 }
 
@@ -69,8 +68,8 @@ void CTARVOView::paintEvent(QPaintEvent*) {
     const int dpiX = viewport()->logicalDpiX();
     const int dpiY = viewport()->logicalDpiY();
     if (ShowsSheet())
-        DrawScreenView(painter, dpiX, dpiY, *m_doc.GetCase(m_doc.m_nCurrent), m_doc.BarTable(),
-                       m_doc.m_nFontSize);
+        DrawScreenView(painter, dpiX, dpiY, *m_doc.CurrentCase(), m_doc.BarTable(),
+                       m_doc.FontSize());
     else
         m_picture.Draw(painter, dpiX, dpiY);
 }
@@ -135,11 +134,11 @@ void CTARVOView::focusInEvent(QFocusEvent* event) {
 }
 
 bool IsCopyEnabled(const CTARVODoc& doc) {
-    return !doc.m_bShowManual && doc.GetCaseCount() > 0;
+    return !doc.ShowsManual() && doc.GetCaseCount() > 0;
 }
 
 void CopySheetToClipboard(CTARVODoc& doc, ITextClipboard& clipboard, IMessageSink& messages) {
-    const CRTData* rt = doc.GetCase(doc.m_nCurrent);
+    const CRTData* rt = doc.CurrentCase();
     if (rt == nullptr)
         return;
     const std::wstring text = SheetText(*rt, Calculate(*rt, doc.BarTable()));

@@ -82,7 +82,7 @@ CTARVOApp::StartUp CTARVOApp::InitInstance(const QStringList& arguments) {
     m_doc = std::make_unique<CTARVODoc>(
         CDocServices{m_services.messages, m_views, m_services.shell, m_optionDialog, m_editDialog},
         m_folder);
-    m_picture = std::make_unique<CManualPicture>(m_doc->m_pathManual);
+    m_picture = std::make_unique<CManualPicture>(m_doc->ManualPath());
     // A file named on the command line is read before the main window exists.
     if (info.action == CCommandLineInfo::FileNew)
         m_doc->OnNewDocument();
@@ -108,7 +108,7 @@ void CTARVOApp::CreateMainFrame() {
     // file was read the panel shows its current case, so that "再計算" does not overwrite
     // that case with the values of a new one.
     m_doc->FillPanelDefaults();
-    m_doc->FillPanel(m_doc->GetCase(m_doc->m_nCurrent));
+    m_doc->FillPanel(m_doc->CurrentCase());
     m_doc->UpdateIndexLabel();
 }
 

@@ -33,7 +33,7 @@ void EarthPressure(const CRTData& c, CDesignResult& r) {
 
     r.dh = std::tan(c.m_alpha) * (c.m_T3 + c.m_L2);
     r.H = c.WallHeight() + r.dh;
-    r.B = c.m_T2 + c.m_L1 + c.m_L2;
+    r.B = c.BaseWidth();
     r.b = c.m_T2 - c.m_T1 - c.m_T3;
 
     const double cosDelta = std::cos(r.delta);

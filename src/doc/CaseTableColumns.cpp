@@ -1,8 +1,7 @@
 #include "doc/CaseTableColumns.h"
 
+#include "doc/InputFields.h"
 #include "doc/NumberText.h"
-#include "doc/OptionExchange.h"
-#include "doc/PanelControls.h"
 #include "sheet/SheetFormat.h"
 
 #include <cmath>
@@ -49,27 +48,26 @@ CColumnDef Column(std::string key, std::wstring header, CellKind kind, bool inpu
     return {{std::move(key), std::move(header), kind, input}, std::move(rule)};
 }
 
-// An input as the panel or the dialog shows it.
-CColumnDef PanelText(std::string key, std::wstring header, int id) {
-    return Column(
-        std::move(key), std::move(header), CellKind::Text, true,
-        [id](const CCaseValues& v, CTableCell& cell) { SetText(cell, v.panel.Text(id)); });
-}
-CColumnDef PanelNumber(std::string key, std::wstring header, int id) {
-    return Column(
-        std::move(key), std::move(header), CellKind::Number, true,
-        [id](const CCaseValues& v, CTableCell& cell) { SetShownNumber(cell, v.panel.Text(id)); });
-}
-CColumnDef OptionNumber(std::string key, std::wstring header, int id) {
-    return Column(
-        std::move(key), std::move(header), CellKind::Number, true,
-        [id](const CCaseValues& v, CTableCell& cell) { SetShownNumber(cell, v.options.Text(id)); });
-}
-CColumnDef OptionFlag(std::string key, std::wstring header, int id) {
-    return Column(std::move(key), std::move(header), CellKind::Number, true,
-                  [id](const CCaseValues& v, CTableCell& cell) {
-                      SetShownNumber(cell, v.options.IsChecked(id) ? L"1" : L"0");
-                  });
+// An input as the panel or the dialog shows it; the panel's friction field holds φ only in the
+// φ-entered mode (an entered KA is the KA of the results).
+void SetInput(CTableCell& cell, const CInputField& f, const CCaseValues& v) {
+    const CControlTexts& form = f.form == InputForm::Panel ? v.panel : v.options;
+    switch (f.kind) {
+    case InputKind::BarDesignation:
+        SetText(cell, form.Text(f.control));
+        return;
+    case InputKind::Flag:
+        SetShownNumber(cell, form.IsChecked(f.control) ? L"1" : L"0");
+        return;
+    case InputKind::Friction:
+        if (!v.c.PhiEntered())
+            return;
+        break;
+    case InputKind::Number:
+    case InputKind::BarPitch:
+        break;
+    }
+    SetShownNumber(cell, form.Text(f.control));
 }
 
 // A result the sheet prints, when the sheet prints it.
@@ -97,59 +95,16 @@ CColumnGroup CaseColumns() {
     }};
 }
 
-CColumnGroup PanelColumns() {
-    return {{
-        PanelNumber("H1", L"H1(cm)", IDC_H1),
-        PanelNumber("H2", L"H2(cm)", IDC_H2),
-        PanelNumber("D1", L"D1(cm)", IDC_D1),
-        PanelNumber("D2", L"D2(cm)", IDC_D2),
-        PanelNumber("alpha", L"αs(°)", IDC_ALPHA),
-        PanelNumber("T1", L"T1(cm)", IDC_T1),
-        PanelNumber("T2", L"T2(cm)", IDC_T2),
-        PanelNumber("T3", L"T3(cm)", IDC_T3),
-        PanelNumber("L1", L"L1(cm)", IDC_L1),
-        PanelNumber("L2", L"L2(cm)", IDC_L2),
-        PanelNumber("Fc", L"Fc(N/mm^2)", IDC_FC),
-        PanelNumber("q", L"ｑ(kN/m^2)", IDC_Q),
-        PanelNumber("mu", L"μ", IDC_MU),
-        // The panel's friction field holds φ only in the φ-entered mode; an entered KA is the
-        // KA of the results.
-        Column("phi", L"φ(°)", CellKind::Number, true,
-               [](const CCaseValues& v, CTableCell& cell) {
-                   if (v.c.PhiEntered())
-                       SetShownNumber(cell, v.panel.Text(IDC_PHI));
-               }),
-        PanelNumber("gammaS", L"γs(kN/m^3)", IDC_GAMMA_S),
-        PanelNumber("fe", L"fe(kN/m^2)", IDC_FE),
-        PanelText("barWall", L"壁筋", IDC_BAR_WALL),
-        PanelNumber("pitchWall", L"壁筋@(mm)", IDC_PITCH_WALL),
-        PanelText("barToe", L"L1部分", IDC_BAR_TOE),
-        PanelNumber("pitchToe", L"L1部分@(mm)", IDC_PITCH_TOE),
-        PanelText("barHeel", L"L2部分", IDC_BAR_HEEL),
-        PanelNumber("pitchHeel", L"L2部分@(mm)", IDC_PITCH_HEEL),
-    }};
-}
-
-CColumnGroup DetailColumns() {
-    return {{
-        OptionNumber("gammaC", L"γc(kN/m^3)", IDC_GAMMA_C),
-        OptionNumber("gammaSFront", L"前面土γs(kN/m^3)", IDC_GAMMA_S_FRONT),
-        OptionNumber("qFront", L"前面土ｑ(kN/m^2)", IDC_Q_FRONT),
-        OptionNumber("P", L"Ｐ(kN/m)", IDC_LOAD_P),
-        OptionNumber("M", L"Ｍ(kN･m/m)", IDC_MOMENT_M),
-        OptionNumber("delta", L"δ(°)", IDC_DELTA),
-        OptionNumber("deltaW", L"δw(°)", IDC_DELTA_W),
-        OptionNumber("thetaW", L"θw(°)", IDC_THETA_W),
-        OptionNumber("dtWall", L"壁dt(cm)", IDC_DT_WALL),
-        OptionNumber("dtBase", L"基礎dt(cm)", IDC_DT_BASE),
-        OptionNumber("FoLimit", L"転倒安全率の判定値", IDC_FS_OVERTURN),
-        OptionNumber("FsLimit", L"滑動安全率の判定値", IDC_FS_SLIDING),
-        OptionFlag("deltaIsAlpha", L"δ=α", IDC_CHECK_DELTA),
-        OptionFlag("deltaWTwoThirdsPhi", L"δw=2/3φ", IDC_CHECK_DELTA_W),
-        OptionFlag("thetaWAuto", L"θw=自動計算", IDC_CHECK_THETA_W),
-        OptionFlag("surchargeNotResisting", kSurchargeNotResistingLabel,
-                   IDC_CHECK_SURCHARGE_NOT_RESISTING),
-    }};
+CColumnGroup InputColumns() {
+    std::vector<CColumnDef> columns;
+    for (const CInputField& f : InputFields()) {
+        const CellKind kind =
+            f.kind == InputKind::BarDesignation ? CellKind::Text : CellKind::Number;
+        columns.push_back(
+            Column(f.key, f.label, kind, true,
+                   [&f](const CCaseValues& v, CTableCell& cell) { SetInput(cell, f, v); }));
+    }
+    return {columns};
 }
 
 // Section 5) is not printed after an overturning stop, and the heel end's row only while the
@@ -241,16 +196,6 @@ CColumnGroup MemberValues(const MemberOf& m) {
     }};
 }
 
-CColumnGroup SeismicInputs() {
-    return {{
-        OptionNumber("kh1", L"中地震時kh", IDC_KH1),
-        OptionNumber("kh2", L"大地震時kh", IDC_KH2),
-        OptionNumber("FoLLimit", L"大地震時転倒安全率の判定値", IDC_FO_LARGE),
-        OptionNumber("FsLLimit", L"大地震時滑動安全率の判定値", IDC_FS_LARGE),
-        OptionNumber("ru", L"極限支持力の倍率", IDC_RU),
-    }};
-}
-
 // A seismic level: its results and judgements stand only while the level is checked.
 struct LevelOf {
     std::string key;
@@ -326,8 +271,7 @@ CColumnGroup Judgements() {
 }
 
 std::vector<CColumnGroup> AllGroups() {
-    std::vector<CColumnGroup> groups = {CaseColumns(), PanelColumns(), DetailColumns(),
-                                        SeismicInputs(), StabilityValues()};
+    std::vector<CColumnGroup> groups = {CaseColumns(), InputColumns(), StabilityValues()};
     for (const MemberOf& m : kMembers)
         groups.push_back(MemberValues(m));
     for (const LevelOf& l : kLevels)

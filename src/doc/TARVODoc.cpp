@@ -27,20 +27,6 @@ std::wstring WithReason(const std::wstring& message, const std::string& reason) 
     return reason.empty() ? message : message + L"\n" + DecodeUtf8(reason);
 }
 
-// The settings the case file carries, as the document holds them.
-CDocSettings SettingsOf(const CTARVODoc& doc) {
-    CDocSettings settings;
-    settings.nFontSize = doc.m_nFontSize;
-    settings.nCurrent = doc.m_nCurrent;
-    settings.rcMargin[0] = doc.m_rcMargin.left;
-    settings.rcMargin[1] = doc.m_rcMargin.top;
-    settings.rcMargin[2] = doc.m_rcMargin.right;
-    settings.rcMargin[3] = doc.m_rcMargin.bottom;
-    settings.bDrawFrame = doc.m_bDrawFrame;
-    settings.bPageNumber = doc.m_bPageNumber;
-    return settings;
-}
-
 } // namespace
 
 CTARVODoc::CTARVODoc(const CDocServices& services) : CTARVODoc(services, GetModuleFolder()) {}
@@ -90,8 +76,12 @@ bool CTARVODoc::OnOpenDocument(const std::filesystem::path& path) {
 }
 
 bool CTARVODoc::OnSaveDocument(const std::filesystem::path& path) {
+    const std::vector<std::uint8_t> bytes = SaveToBytes();
+    // What was saved is what the panel shows next, whether or not the file could be written:
+    // edits typed but not applied are dropped, and the current sheet is shown.
+    ShowStoredCurrent();
     std::string reason;
-    const SaveResult result = WriteFileAtomically(path, SaveToBytes(), reason);
+    const SaveResult result = WriteFileAtomically(path, bytes, reason);
     if (result == SaveResult::Failed) {
         ShowWarning(m_services.messages, WithReason(kCaseFileSaveFailedMessage, reason));
         return false;
@@ -103,15 +93,13 @@ bool CTARVODoc::OnSaveDocument(const std::filesystem::path& path) {
     return true;
 }
 
-std::vector<std::uint8_t> CTARVODoc::SaveToBytes() {
-    std::vector<std::uint8_t> bytes = WriteCaseFile(SettingsOf(*this), m_arCases);
-    ShowStoredCurrent();
-    return bytes;
+std::vector<std::uint8_t> CTARVODoc::SaveToBytes() const {
+    return WriteCaseFile(GetSettings(), m_arCases);
 }
 
 bool CTARVODoc::LoadFromBytes(const std::vector<std::uint8_t>& bytes) {
     // The file is read beside the open document, which is replaced only by a complete list.
-    CDocSettings settings = SettingsOf(*this);
+    CDocSettings settings = GetSettings();
     std::vector<CRTData> cases;
     bool unreadableTail = false;
     CaseFileStatus status = ReadCaseFile(bytes, settings, cases, unreadableTail);
@@ -149,12 +137,21 @@ void CTARVODoc::ShowStoredCurrent() {
     UpdateIndexLabel();
 }
 
-CRTData* CTARVODoc::GetCase(int index) {
+const CRTData* CTARVODoc::GetCase(int index) const {
     return index >= 0 && index < GetCaseCount() ? &m_arCases[index] : nullptr;
 }
 
-const CRTData* CTARVODoc::GetCase(int index) const {
+// The case at index for the commands that change it, or null when there is none.
+CRTData* CTARVODoc::EditableCase(int index) {
     return index >= 0 && index < GetCaseCount() ? &m_arCases[index] : nullptr;
+}
+
+bool CTARVODoc::SetCase(int index, const CRTData& rt) {
+    CRTData* stored = EditableCase(index);
+    if (!stored)
+        return false;
+    *stored = rt;
+    return true;
 }
 
 bool CTARVODoc::RemoveCase(int index) {
@@ -188,7 +185,16 @@ CPlannedPage CTARVODoc::GetPlannedPage(int page) const {
 }
 
 CDocSettings CTARVODoc::GetSettings() const {
-    return SettingsOf(*this);
+    CDocSettings settings;
+    settings.nFontSize = m_nFontSize;
+    settings.nCurrent = m_nCurrent;
+    settings.rcMargin[0] = m_rcMargin.left;
+    settings.rcMargin[1] = m_rcMargin.top;
+    settings.rcMargin[2] = m_rcMargin.right;
+    settings.rcMargin[3] = m_rcMargin.bottom;
+    settings.bDrawFrame = m_bDrawFrame;
+    settings.bPageNumber = m_bPageNumber;
+    return settings;
 }
 
 void CTARVODoc::FillPanelDefaults() {
@@ -234,7 +240,7 @@ void CTARVODoc::OnDataAdd() {
 }
 
 void CTARVODoc::OnDataRecalc() {
-    CRTData* rt = GetCase(m_nCurrent);
+    CRTData* rt = EditableCase(m_nCurrent);
     if (!rt)
         return;
     // The panel's values are checked on a copy: values that fail the check leave the case as
@@ -361,7 +367,7 @@ void CTARVODoc::OnDataDelete() {
 }
 
 void CTARVODoc::OnDataDetail() {
-    CRTData* rt = GetCase(m_nCurrent);
+    CRTData* rt = EditableCase(m_nCurrent);
     if (!rt)
         return;
     // The dialog shows the derived angles and KA the sheet prints; the case takes them, with

@@ -61,11 +61,12 @@ public:
     // Saves the document; the file on disk is replaced only by a complete new file.
     bool OnSaveDocument(const std::filesystem::path& path);
 
-    // The document as the bytes of a case file, and back. Both show the sheet afterwards and
-    // refill the panel from the current case. Reading a file of zero bytes gives a document
-    // without cases that keeps its page settings. A file that cannot be read is reported and
-    // leaves the document as it was.
-    std::vector<std::uint8_t> SaveToBytes();
+    // The document as the bytes of a case file; building them changes nothing.
+    std::vector<std::uint8_t> SaveToBytes() const;
+    // The document from the bytes of a case file; it then shows the sheet and the panel is
+    // refilled from the current case. Reading a file of zero bytes gives a document without
+    // cases that keeps its page settings. A file that cannot be read is reported and leaves
+    // the document as it was.
     bool LoadFromBytes(const std::vector<std::uint8_t>& bytes);
 
     bool IsModified() const { return m_bModified; }
@@ -89,12 +90,29 @@ public:
     void OnEditRedo();
 
     int GetCaseCount() const { return static_cast<int>(m_arCases.size()); }
+    const std::vector<CRTData>& Cases() const { return m_arCases; }
     // The case at index, or null when there is none.
-    CRTData* GetCase(int index);
     const CRTData* GetCase(int index) const;
-    // Deletes the case at index; false, with no change, when index or the current index is
-    // not a valid index.
+    // Index of the current case, -1 for none; the current case or null.
+    int CurrentIndex() const { return m_nCurrent; }
+    const CRTData* CurrentCase() const { return GetCase(m_nCurrent); }
+    // Whether the view shows the input explanation picture instead of the current sheet.
+    bool ShowsManual() const { return m_bShowManual; }
+    // The input explanation picture beside the program; empty when it is missing.
+    const std::filesystem::path& ManualPath() const { return m_pathManual; }
+    // Character height of the sheet in points.
+    int FontSize() const { return m_nFontSize; }
+
+    // Changes of the list as such: the panel, the views and the modified flag are left to
+    // the caller. Appends a case; replaces the case at index (false, with no change, when there
+    // is none); deletes the case at index (false, with no change, when index or the current
+    // index is not a valid index); names the current index as it is, valid or not.
+    void AppendCase(const CRTData& rt) { m_arCases.push_back(rt); }
+    bool SetCase(int index, const CRTData& rt);
     bool RemoveCase(int index);
+    void SetCurrentIndex(int index) { m_nCurrent = index; }
+    // Shows the picture, or the current sheet, at the next repaint.
+    void SetShowManual(bool show) { m_bShowManual = show; }
     // Keeps the current index within the list and writes "current / count" into the panel.
     void UpdateIndexLabel();
 
@@ -104,8 +122,10 @@ public:
     const CRTData* GetCaseForPage(int page) const;
     // The case of a printed page with the part of its sheet the page carries.
     CPlannedPage GetPlannedPage(int page) const;
-    // The page settings as printing uses them and the case file carries them.
+    // The page settings as printing uses them and the case file carries them, with the
+    // current index; applying them takes all of them over.
     CDocSettings GetSettings() const;
+    void ApplySettings(const CDocSettings& settings);
 
     // The bar table loaded beside the program; every calculation of the document uses it.
     const CBarTable& BarTable() const { return m_barTable; }
@@ -144,6 +164,14 @@ public:
     // The rule for any command id; commands without a rule are always enabled.
     bool IsCommandEnabled(int commandId) const;
 
+private:
+    // After the case list was read or written.
+    void ShowStoredCurrent();
+    void StepTo(int index);
+    void ShowChangedList();
+    void UpdateAllViews();
+    CRTData* EditableCase(int index);
+
     // The settings the case file carries; a new document takes those of CDocSettings.
     int m_nFontSize;   // points
     int m_bDrawFrame;  // frame round each printed page
@@ -154,14 +182,6 @@ public:
     bool m_bShowManual = true;          // the view shows the picture instead of the sheet
     std::filesystem::path m_pathManual; // the input explanation picture; empty when missing
 
-private:
-    // Takes the settings a new document starts with or a case file carries.
-    void ApplySettings(const CDocSettings& settings);
-    // After the case list was read or written.
-    void ShowStoredCurrent();
-    void StepTo(int index);
-    void ShowChangedList();
-    void UpdateAllViews();
     // The document's state as undo keeps it, and the return to such a state.
     CDocState State() const;
     void Restore(const CDocState& state);

@@ -45,6 +45,9 @@ public:
     // Height of the wall from the base underside to the top of the stem.
     double WallHeight() const { return m_H1 + m_H2; }
 
+    // Width B of the base slab: stem foot, toe and heel.
+    double BaseWidth() const { return m_T2 + m_L1 + m_L2; }
+
     // Validation of the entered values; returns the joined message lines (empty when valid)
     // and trims the four bar designations.
     std::wstring Validate();

@@ -5,16 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
-namespace {
-
-// Far beyond any page, and small enough that sums and differences of a few coordinates and
-// figure units stay within int.
-constexpr double kCoordinateLimit = 1 << 28;
-
-} // namespace
-
 std::optional<int> DeviceUnits(double value) {
-    if (!(std::fabs(value) <= kCoordinateLimit))
+    if (!(std::fabs(value) <= kDeviceCoordinateLimit))
         return std::nullopt;
     return static_cast<int>(value);
 }
@@ -22,7 +14,7 @@ std::optional<int> DeviceUnits(double value) {
 std::optional<CWallOutline> CWallOutline::Fit(const CRTData& c, int width, int height, int margin,
                                               int u, int t) {
     const double H = c.WallHeight();
-    const double B = c.m_L1 + c.m_T2 + c.m_L2;
+    const double B = c.BaseWidth();
     if (!(H > 0) || !(B > 0))
         return std::nullopt;
     std::optional<int> s = DeviceUnits(std::min((width - margin) / B, (height - margin) / H));

@@ -65,7 +65,7 @@ void DrawPressureFigure(ISheetSurface& s, const CRTData& c, const CBearingPressu
         return;
     }
     // The diagram ends at the zero point when it lies inside the base, else at the heel end.
-    const double B = c.m_L1 + c.m_T2 + c.m_L2;
+    const double B = c.BaseWidth();
     int xr = o.xHeelEnd();
     if (!p.HeelBoundary() && p.Xn > 0 && p.Xn < B)
         xr = std::min(xr, u + static_cast<int>(o.s * p.Xn));

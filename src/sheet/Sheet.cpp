@@ -12,10 +12,9 @@ namespace {
 // Sheet positions are summed in 64 bits and clamped on the way to the surface, so that an
 // absurd font size read from a file cannot overflow the coordinates. The limit leaves the
 // figures room to add their margins to a box edge and to take midpoints.
-constexpr long long kDeviceLimit = 1LL << 28;
-
 int ToDevice(long long v) {
-    return static_cast<int>(std::clamp(v, -kDeviceLimit, kDeviceLimit));
+    return static_cast<int>(
+        std::clamp<long long>(v, -kDeviceCoordinateLimit, kDeviceCoordinateLimit));
 }
 
 void DrawItem(ISheetSurface& surface, const CRTData& c, const CDesignResult& r,

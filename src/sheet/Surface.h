@@ -7,6 +7,10 @@
 #include <string>
 #include <vector>
 
+// The largest device coordinate the sheet hands to a surface: far beyond any page, and small
+// enough that sums and differences of a few coordinates and figure units stay within int.
+constexpr int kDeviceCoordinateLimit = 1 << 28;
+
 struct SurfacePoint {
     int x;
     int y;

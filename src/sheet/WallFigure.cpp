@@ -81,7 +81,7 @@ void DrawWallFigure(ISheetSurface& s, const CRTData& c, int hF, int a, int left,
     if (!dz)
         return;
     const double H = c.WallHeight();
-    const double B = c.m_L1 + c.m_T2 + c.m_L2;
+    const double B = c.BaseWidth();
 
     o.Draw(s);
     {

@@ -211,7 +211,7 @@ void CaseTableWindowTest::doubleClickAndEnterMakeACaseCurrent() {
     QCOMPARE(h.Label(), QStringLiteral("    3 /     3"));
 
     ActivateRow(window, 0, false);
-    QCOMPARE(h.Doc().m_nCurrent, 0);
+    QCOMPARE(h.Doc().CurrentIndex(), 0);
     QCOMPARE(h.Label(), QStringLiteral("    1 /     3"));
     QCOMPARE(h.Text(IDC_TITLE), QStringLiteral("A"));
     QVERIFY(h.Frame().Splitter().ActiveView()->ShowsSheet());
@@ -271,7 +271,7 @@ void CaseTableWindowTest::copyAndSaveGiveTheTableAsShown() {
     for (const char* title : {"A", "B", "C"})
         AddCase(h, QString::fromLatin1(title), title[0] == 'B');
     CCaseTableWindow& window = OpenTable(h);
-    CCaseTable table = BuildCaseTable(h.Doc().m_arCases, h.Doc().BarTable());
+    CCaseTable table = BuildCaseTable(h.Doc().Cases(), h.Doc().BarTable());
     AppendFailingChecks(table);
 
     // Inputs folded away, sorted by the verdict: the copy is what the window shows.
@@ -360,7 +360,7 @@ void CaseTableWindowTest::opensOverTheSheetAreaInsideTheScreen() {
     QVERIFY(view.selectionModel()->selectedIndexes().isEmpty());
     for (int row = 0; row < Rows(window); ++row) {
         const QVariant tint = view.model()->index(row, title).data(Qt::BackgroundRole);
-        QCOMPARE(tint.isValid(), row == h.Doc().m_nCurrent);
+        QCOMPARE(tint.isValid(), row == h.Doc().CurrentIndex());
     }
 
     QTest::keyClick(&view, Qt::Key_Escape);

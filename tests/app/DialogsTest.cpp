@@ -2,6 +2,7 @@
 // automatic options, the data edit dialog with reordering, print marks and deletion, the
 // message boxes with their captions, icons and buttons, and the about box.
 #include "AppHarness.h"
+#include "ChangedCase.h"
 #include "app/CommandTable.h"
 #include "app/EditDlg.h"
 #include "app/MainFrame.h"
@@ -198,7 +199,7 @@ void DialogsTest::detailDialogSeismicGroup() {
     QCOMPARE(rt.m_kh2, 0.25);
     QCOMPARE(rt.m_ru, 2.5);
 
-    h.Doc().GetCase(0)->m_bPhiInput = 0;
+    ChangeCase(h.Doc(), 0, [](CRTData& c) { c.m_bPhiInput = 0; });
     bool disabled = false;
     QStringList notes;
     WhenModal([&](QWidget* modal) {

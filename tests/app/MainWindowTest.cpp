@@ -3,6 +3,7 @@
 // copying the sheet, saving and opening a file, the recent files in the settings file, the
 // panes of the view, drag scrolling, and pictures of the window for the eye.
 #include "AppHarness.h"
+#include "ChangedCase.h"
 #include "app/CommandTable.h"
 #include "app/EditDlg.h"
 #include "app/InputPanel.h"
@@ -219,9 +220,9 @@ void MainWindowTest::commandsEnabledByTheRules() {
     QFETCH(bool, enabled);
     CAppHarness h;
     for (int i = 0; i < cases; ++i)
-        h.Doc().m_arCases.emplace_back();
-    h.Doc().m_nCurrent = current;
-    h.Doc().m_bShowManual = cases == 0;
+        h.Doc().AppendCase(CRTData());
+    h.Doc().SetCurrentIndex(current);
+    h.Doc().SetShowManual(cases == 0);
     h.Frame().UpdateCommandUI();
     QAction* action = h.Frame().Action(command);
     QVERIFY(action != nullptr);
@@ -349,7 +350,7 @@ void MainWindowTest::acceleratorsFollowTheTableOrder() {
     QCOMPARE(h.Label(), QStringLiteral("    2 /     2"));
     // F1 shows the picture; copy is then disabled although there are cases.
     QTest::keyClick(edit, Qt::Key_F1);
-    QVERIFY(h.Doc().m_bShowManual);
+    QVERIFY(h.Doc().ShowsManual());
     QVERIFY(!h.Frame().Action(ID_EDIT_COPY)->isEnabled());
     // F5 reads the panel into the current case.
     h.Type(IDC_L1, QStringLiteral("45"));
@@ -901,7 +902,7 @@ void MainWindowTest::sheetTextAtEveryScale() {
     h.Press(ID_DATA_ADD);
     CTARVOView* view = h.Frame().Splitter().ActiveView();
     QWidget* area = view->viewport();
-    CRTData& c = *h.Doc().GetCase(0);
+    const CRTData& c = *h.Doc().GetCase(0);
     for (int y : {0, 600, 1100}) {
         view->ScrollTo(QPoint(0, y));
         const QImage shown = area->grab().toImage().convertToFormat(QImage::Format_RGB32);
@@ -911,7 +912,7 @@ void MainWindowTest::sheetTextAtEveryScale() {
         QPainter painter(&expected);
         painter.translate(-view->ScrollPosition());
         DrawScreenView(painter, area->logicalDpiX(), area->logicalDpiY(), c, h.Doc().BarTable(),
-                       h.Doc().m_nFontSize);
+                       h.Doc().FontSize());
         painter.end();
         QVERIFY2(shown == expected, qPrintable(QStringLiteral("scrolled to %1").arg(y)));
         const QRect lowerThird(0, shown.height() * 2 / 3, shown.width(), shown.height() / 3);
@@ -938,10 +939,12 @@ void MainWindowTest::scrollRangeFollowsTheSheet() {
     QFETCH(bool, phiEntered);
     CAppHarness h;
     h.Press(ID_DATA_ADD);
-    CRTData& c = *h.Doc().GetCase(0);
-    c.m_kh1 = kh1;
-    c.m_kh2 = kh2;
-    c.m_bPhiInput = phiEntered ? 1 : 0;
+    ChangeCase(h.Doc(), 0, [&](CRTData& c) {
+        c.m_kh1 = kh1;
+        c.m_kh2 = kh2;
+        c.m_bPhiInput = phiEntered ? 1 : 0;
+    });
+    const CRTData& c = *h.Doc().GetCase(0);
     h.Frame().UpdateAllViews();
     CTARVOView* view = h.Frame().Splitter().ActiveView();
     const int end = view->verticalScrollBar()->maximum() + view->viewport()->height();
@@ -949,7 +952,7 @@ void MainWindowTest::scrollRangeFollowsTheSheet() {
     QImage tall(kScrollWidth, 4 * kScrollHeight, QImage::Format_RGB32);
     tall.fill(Qt::white);
     QPainter painter(&tall);
-    DrawScreenView(painter, 96, 96, c, h.Doc().BarTable(), h.Doc().m_nFontSize);
+    DrawScreenView(painter, 96, 96, c, h.Doc().BarTable(), h.Doc().FontSize());
     painter.end();
     const int lowest = LowestInk(tall);
     QVERIFY(lowest > 0);
@@ -957,7 +960,7 @@ void MainWindowTest::scrollRangeFollowsTheSheet() {
         QCOMPARE(end, kScrollHeight);
         return;
     }
-    const int line = h.Doc().m_nFontSize * 96 / 72;
+    const int line = h.Doc().FontSize() * 96 / 72;
     QVERIFY2(lowest < end && end <= std::max(kScrollHeight, lowest + 3 * line),
              qPrintable(QStringLiteral("last ink %1, range end %2").arg(lowest).arg(end)));
 }
@@ -967,7 +970,7 @@ void MainWindowTest::scrollRangeFollowsTheSheet() {
 void MainWindowTest::homeAndEndKeys() {
     CAppHarness h;
     h.Press(ID_DATA_ADD);
-    h.Doc().GetCase(0)->m_kh1 = 0.2;
+    ChangeCase(h.Doc(), 0, [](CRTData& c) { c.m_kh1 = 0.2; });
     h.Frame().UpdateAllViews();
     CTARVOView* view = h.Frame().Splitter().ActiveView();
     view->setFocus();

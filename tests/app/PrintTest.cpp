@@ -2,6 +2,7 @@
 // command line, the frame of the explanation picture, the settings file and the recent-file
 // names.
 #include "AppHarness.h"
+#include "ChangedCase.h"
 #include "app/CommandLine.h"
 #include "app/CommandTable.h"
 #include "app/InputPanel.h"
@@ -49,8 +50,8 @@ namespace {
 void AddMarkedCases(CAppHarness& h) {
     for (int mark : {1, 0, 1}) {
         h.Press(ID_DATA_ADD);
-        h.Doc().GetCase(h.Doc().m_nCurrent)->m_bPrint = mark;
-        h.Doc().FillPanel(h.Doc().GetCase(h.Doc().m_nCurrent));
+        ChangeCase(h.Doc(), h.Doc().CurrentIndex(), [mark](CRTData& c) { c.m_bPrint = mark; });
+        h.Doc().FillPanel(h.Doc().CurrentCase());
     }
     h.Frame().UpdateCommandUI();
 }
@@ -271,15 +272,17 @@ void PrintTest::seismicCaseTakesAThirdPage() {
     CMainFrame& frame = h.Frame();
     QScrollBar* scroll = frame.Splitter().ActiveView()->verticalScrollBar();
     const int plain = scroll->maximum();
-    h.Doc().GetCase(0)->m_kh1 = 0.2;
-    h.Doc().GetCase(0)->m_kh2 = 0.25;
+    ChangeCase(h.Doc(), 0, [](CRTData& c) {
+        c.m_kh1 = 0.2;
+        c.m_kh2 = 0.25;
+    });
     frame.UpdateAllViews();
     frame.Action(ID_FILE_PRINT_PREVIEW)->trigger();
     QVERIFY(frame.IsPreviewOpen());
     QCOMPARE(frame.Preview().PageCount(), 5);
     frame.Preview().Action(CPreviewPane::Close)->trigger();
     QCOMPARE(scroll->maximum(), plain);
-    h.Doc().m_nCurrent = 0;
+    h.Doc().SetCurrentIndex(0);
     frame.UpdateAllViews();
     // Section 7) adds its own length, less than 2500 pixels for each level.
     QVERIFY(scroll->maximum() > plain + 1000);
@@ -298,7 +301,7 @@ void PrintTest::nothingMarkedForPrinting() {
     CAppHarness h;
     AddMarkedCases(h);
     for (int i = 0; i < h.Doc().GetCaseCount(); ++i)
-        h.Doc().GetCase(i)->m_bPrint = 0;
+        ChangeCase(h.Doc(), i, [](CRTData& c) { c.m_bPrint = 0; });
     QTemporaryDir dir;
     QPrinter& device = h.Frame().Printer().Printer();
     device.setOutputFormat(QPrinter::PdfFormat);

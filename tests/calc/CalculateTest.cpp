@@ -43,8 +43,9 @@ TEST_F(CalculateTest, DefaultCaseEarthPressureAndDerivedInputs) {
     EXPECT_NEAR(c.m_KA, 1.0 / 3.0, 1e-12); // cos^2 30 / (1 + sin 30)^2, stored into the case
     EXPECT_EQ(r.KA, c.m_KA);
     EXPECT_EQ(r.KAw, CoulombKA(c.m_phi, 0, c.m_deltaW, 0));
-    EXPECT_LT(r.KAw, 0.3);
-    EXPECT_GT(r.KAw, 0.29);
+    // By hand: cos²30 / (cos 20 (1 + √(sin 50 sin 30 / cos 20))²) = 0.75 / 2.5226; the golden
+    // sheet prints 0.297.
+    EXPECT_NEAR(r.KAw, 0.29731, 1e-5);
     EXPECT_DOUBLE_EQ(r.H, 1.5);
     EXPECT_DOUBLE_EQ(r.Hs, 1.3);
     EXPECT_DOUBLE_EQ(r.B, 1.45);
@@ -66,18 +67,18 @@ TEST_F(CalculateTest, DefaultCaseStability) {
     EXPECT_NEAR(r.W4, 0.54, 1e-12);
     EXPECT_EQ(r.W5, 0.0);
     EXPECT_NEAR(r.Mo, 6.75 * 1.5 / 3 + 5 * 1.5 / 2, 1e-12);
-    EXPECT_GT(r.Fo, 5.0);
+    // The hand figures of the golden sheet: Mr = 38.66 (to 0.01) over Mo = 7.125; ΣW = 45.665
+    // times μ = 0.45 over ΣP = 11.75; d = (Mr - Mo) / ΣW = 0.6906, e = B / 2 - d = 0.0344,
+    // Xn = B / 2 (1 + 1 / (6 e / B)) = 5.82, q = ΣW / B (1 ± 6 e / B) = 36.0 and 27.0.
+    EXPECT_NEAR(r.Fo, 38.66 / 7.125, 1e-3);
     EXPECT_TRUE(r.overturnOK);
-    EXPECT_GT(r.Fs, 1.5);
-    EXPECT_LT(r.Fs, 2.0);
+    EXPECT_NEAR(r.Fs, 1.7489, 1e-4);
     EXPECT_TRUE(r.slidingOK);
-    EXPECT_GT(r.bearing.e, 0.0);
+    EXPECT_NEAR(r.bearing.e, 0.0344, 2e-4);
     EXPECT_TRUE(r.bearing.MiddleThird());
-    EXPECT_GT(r.bearing.Xn, r.B);
-    for (double q : {r.bearing.qL, r.bearing.qR}) {
-        EXPECT_GT(q, 25.0);
-        EXPECT_LT(q, 40.0);
-    }
+    EXPECT_NEAR(r.bearing.Xn, 5.82, 0.05);
+    EXPECT_NEAR(r.bearing.qL, 36.0, 0.05);
+    EXPECT_NEAR(r.bearing.qR, 27.0, 0.05);
     EXPECT_TRUE(r.toeBearingOK);
     EXPECT_TRUE(r.heelBearingOK);
     EXPECT_TRUE(r.bearingOK);

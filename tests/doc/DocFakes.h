@@ -111,9 +111,9 @@ protected:
         for (const std::wstring& title : titles) {
             CRTData rt;
             rt.m_strTitle = title;
-            doc.m_arCases.push_back(rt);
+            doc.AppendCase(rt);
         }
-        doc.m_nCurrent = 0;
+        doc.SetCurrentIndex(0);
         doc.FillPanel(doc.GetCase(0)); // the panel shows the current case, as in the program
         doc.SetModifiedFlag(false);
         views.repaints = 0;
@@ -121,7 +121,7 @@ protected:
 
     std::vector<std::wstring> Titles() const {
         std::vector<std::wstring> titles;
-        for (const CRTData& rt : doc.m_arCases)
+        for (const CRTData& rt : doc.Cases())
             titles.push_back(rt.m_strTitle);
         return titles;
     }

@@ -77,7 +77,7 @@ TEST(EditList, ChecksAndDeletionsShapeTheChoices) {
 
 TEST_F(DocTest, DataEditReorderKeepsTheCurrentIndexNumber) {
     AddCases({L"a", L"b", L"c"});
-    doc.m_nCurrent = 1;
+    doc.SetCurrentIndex(1);
     editDialog.user = [](CEditList& list) {
         list.Select(1);
         list.MoveUp();
@@ -87,9 +87,9 @@ TEST_F(DocTest, DataEditReorderKeepsTheCurrentIndexNumber) {
     doc.OnDataEdit();
 
     EXPECT_EQ(Titles(), (std::vector<std::wstring>{L"b", L"a", L"c"}));
-    EXPECT_EQ(doc.m_arCases[0].m_bPrint, 0);
-    EXPECT_EQ(doc.m_arCases[1].m_bPrint, 1);
-    EXPECT_EQ(doc.m_nCurrent, 1);
+    EXPECT_EQ(doc.Cases()[0].m_bPrint, 0);
+    EXPECT_EQ(doc.Cases()[1].m_bPrint, 1);
+    EXPECT_EQ(doc.CurrentIndex(), 1);
     EXPECT_EQ(panel.GetText(IDC_TITLE), L"a");
     EXPECT_EQ(Label(), L"    2 /     3");
     EXPECT_TRUE(doc.IsModified());
@@ -112,7 +112,7 @@ TEST_F(DocTest, DataEditOkWithoutChangesStillRefillsTheStoredValues) {
     EXPECT_EQ(panel.GetText(IDC_TITLE), L"a");
     EXPECT_TRUE(doc.IsModified());
     EXPECT_EQ(views.repaints, 1);
-    EXPECT_TRUE(doc.m_bShowManual);
+    EXPECT_TRUE(doc.ShowsManual());
 }
 
 TEST_F(DocTest, DataEditDeletingEveryEntryEmptiesTheDocument) {
@@ -127,8 +127,8 @@ TEST_F(DocTest, DataEditDeletingEveryEntryEmptiesTheDocument) {
         return true;
     };
     doc.OnDataEdit();
-    EXPECT_TRUE(doc.m_arCases.empty());
-    EXPECT_EQ(doc.m_nCurrent, -1);
+    EXPECT_TRUE(doc.Cases().empty());
+    EXPECT_EQ(doc.CurrentIndex(), -1);
     EXPECT_EQ(Label(), L"    0 /     0");
     EXPECT_EQ(panel.GetText(IDC_H1), L"333");
     EXPECT_TRUE(doc.IsModified());
@@ -170,8 +170,8 @@ TEST_F(DocTest, ApplyEditListTakesEachCaseOnceAndSkipsUnknownIndices) {
     AddCases({L"a", L"b", L"c"});
     doc.ApplyEditList({{1, 2}, {0, 2}, {1, 9}, {1, -1}, {0, 0}});
     EXPECT_EQ(Titles(), (std::vector<std::wstring>{L"c", L"a"}));
-    EXPECT_EQ(doc.m_arCases[0].m_bPrint, 1);
-    EXPECT_EQ(doc.m_arCases[1].m_bPrint, 0);
+    EXPECT_EQ(doc.Cases()[0].m_bPrint, 1);
+    EXPECT_EQ(doc.Cases()[1].m_bPrint, 0);
 }
 
 } // namespace

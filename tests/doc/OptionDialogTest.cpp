@@ -1,5 +1,6 @@
 // The detail settings: what the dialog shows for a case, what it stores back, and the checks
 // of its exchange in their order; and the document command around it.
+#include "ChangedCase.h"
 #include "DocFakes.h"
 
 #include "doc/OptionExchange.h"
@@ -165,7 +166,8 @@ TEST(EditOptions, SeismicValuesReachTheCase) {
 }
 
 // The exchange stops at the first failure in its own order: the unit weights' ranges come
-// before the later number fields, and the safety factors' ranges last.
+// before the later number fields, M is read before P (the reverse of the form), and the safety
+// factors' ranges last.
 TEST(OptionChecks, FirstFailureInExchangeOrderIsTheOneReported) {
     const struct {
         std::vector<std::pair<int, const wchar_t*>> texts;
@@ -173,6 +175,7 @@ TEST(OptionChecks, FirstFailureInExchangeOrderIsTheOneReported) {
     } cases[] = {
         {{{IDC_MOMENT_M, L"x"}, {IDC_GAMMA_S_FRONT, L"1000"}}, IDC_GAMMA_S_FRONT},
         {{{IDC_Q_FRONT, L"x"}, {IDC_GAMMA_C, L"1000"}}, IDC_Q_FRONT},
+        {{{IDC_LOAD_P, L"x"}, {IDC_MOMENT_M, L"x"}}, IDC_MOMENT_M},
         {{{IDC_FS_OVERTURN, L"9"}, {IDC_DT_BASE, L"x"}}, IDC_DT_BASE},
         {{{IDC_FS_SLIDING, L"9"}, {IDC_FS_OVERTURN, L"0"}}, IDC_FS_OVERTURN},
     };
@@ -199,7 +202,7 @@ TEST_F(DocTest, DetailSettingsOkMarksAndRepaintsEvenWithoutChanges) {
     EXPECT_EQ(optionDialog.runs, 1);
     EXPECT_TRUE(doc.IsModified());
     EXPECT_EQ(views.repaints, 1);
-    EXPECT_TRUE(doc.m_bShowManual);
+    EXPECT_TRUE(doc.ShowsManual());
 }
 
 TEST_F(DocTest, DetailSettingsCancelChangesNothing) {
@@ -209,7 +212,7 @@ TEST_F(DocTest, DetailSettingsCancelChangesNothing) {
         return false;
     };
     doc.OnDataDetail();
-    EXPECT_EQ(doc.m_arCases[0].m_gammaC, 24.0);
+    EXPECT_EQ(doc.Cases()[0].m_gammaC, 24.0);
     EXPECT_FALSE(doc.IsModified());
     EXPECT_EQ(views.repaints, 0);
 }
@@ -248,14 +251,15 @@ TEST(EditOptions, SurchargeBoxIsBitZeroOfTheOptionFlags) {
 // The option travels with the case: a duplicate made by adding keeps it, as an assignment does.
 TEST_F(DocTest, OptionFlagsAreCopiedWithTheCase) {
     AddCases({L"a"});
-    doc.m_arCases[0].m_nOptions = CASE_OPTION_SURCHARGE_NOT_RESISTING | 0x100u;
+    ChangeCase(doc, 0,
+               [](CRTData& c) { c.m_nOptions = CASE_OPTION_SURCHARGE_NOT_RESISTING | 0x100u; });
     doc.OnDataAdd();
-    ASSERT_EQ(doc.m_arCases.size(), 2u);
-    EXPECT_EQ(doc.m_arCases[1].m_nOptions, CASE_OPTION_SURCHARGE_NOT_RESISTING | 0x100u);
-    CRTData copy = doc.m_arCases[0];
-    EXPECT_EQ(copy, doc.m_arCases[0]);
+    ASSERT_EQ(doc.Cases().size(), 2u);
+    EXPECT_EQ(doc.Cases()[1].m_nOptions, CASE_OPTION_SURCHARGE_NOT_RESISTING | 0x100u);
+    CRTData copy = doc.Cases()[0];
+    EXPECT_EQ(copy, doc.Cases()[0]);
     copy.m_nOptions = 0;
-    EXPECT_NE(copy, doc.m_arCases[0]);
+    EXPECT_NE(copy, doc.Cases()[0]);
 }
 
 } // namespace

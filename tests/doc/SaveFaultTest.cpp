@@ -28,7 +28,7 @@ TEST_F(DocTest, FolderNotFlushedAfterTheSaveSaysTheFileWasSaved) {
 
     doc.OnNewDocument();
     ASSERT_TRUE(doc.OnOpenDocument(folder.Path() / "walls.tarvo"));
-    EXPECT_EQ(doc.m_arCases[0].m_strTitle, L"a");
+    EXPECT_EQ(doc.Cases()[0].m_strTitle, L"a");
 }
 
 } // namespace

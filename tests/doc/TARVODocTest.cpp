@@ -1,5 +1,6 @@
 // The document's commands, enable rules, page plan and its saving and loading, run against a
 // fake panel and a fake message sink.
+#include "ChangedCase.h"
 #include "DocFakes.h"
 #include "FileContents.h"
 #include "ScratchFolder.h"
@@ -13,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <fstream>
 #include <sys/stat.h>
 
@@ -26,6 +28,10 @@ const wchar_t kUnexpectedFormat[] = L"予期しないファイル形式です。
 const wchar_t kOpenFailed[] = L"ドキュメントを開くことに失敗しました。";
 const wchar_t kSaveFailed[] = L"ドキュメントの保存に失敗しました。";
 const wchar_t kFreshTitle[] = L"新規擁壁設計";
+
+void SetMargins(CDocSettings& s, const std::array<int, 4>& margins) {
+    std::copy(margins.begin(), margins.end(), s.rcMargin);
+}
 
 // ---------------------------------------------------------------- construction
 
@@ -89,9 +95,9 @@ TEST_P(DocConstruction, ReportsTheBarTableOnceAndFindsThePicture) {
         EXPECT_EQ(messages.shown[i].icon, MessageIcon::Warning);
         EXPECT_EQ(messages.shown[i].buttons, MessageButtons::Ok);
     }
-    EXPECT_EQ(doc.m_pathManual.empty(), !GetParam().picture);
-    EXPECT_TRUE(doc.m_arCases.empty());
-    EXPECT_EQ(doc.m_nCurrent, -1);
+    EXPECT_EQ(doc.ManualPath().empty(), !GetParam().picture);
+    EXPECT_TRUE(doc.Cases().empty());
+    EXPECT_EQ(doc.CurrentIndex(), -1);
 
     doc.OnHelpReadme();
     ASSERT_EQ(shell.opened.size(), 1u);
@@ -123,7 +129,7 @@ TEST_P(DocEnableRules, FollowTheListAndTheCurrentCase) {
     const EnableCase& c = GetParam();
     if (c.cases > 0) {
         AddCases(std::vector<std::wstring>(c.cases, L"x"));
-        doc.m_nCurrent = c.current;
+        doc.SetCurrentIndex(c.current);
     }
     const int all[] = {ID_FILE_SAVE,   ID_FILE_SAVE_AS, ID_DATA_PREV,   ID_DATA_NEXT,
                        ID_DATA_DELETE, ID_DATA_EDIT,    ID_DATA_RECALC, ID_DATA_DETAIL,
@@ -157,12 +163,12 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(DocTest, NewDocumentShowsNoCaseThePictureAndTheDefaultPanel) {
     EXPECT_EQ(Label(), L"    0 /     0");
-    EXPECT_TRUE(doc.m_bShowManual);
+    EXPECT_TRUE(doc.ShowsManual());
     EXPECT_FALSE(doc.IsModified());
     EXPECT_EQ(panel.GetText(IDC_TITLE), kFreshTitle);
-    EXPECT_EQ(doc.m_nFontSize, 11);
-    EXPECT_EQ(doc.m_rcMargin.left, 1500);
-    EXPECT_EQ(doc.m_rcMargin.bottom, 1500);
+    EXPECT_EQ(doc.FontSize(), 11);
+    EXPECT_EQ(doc.GetSettings().rcMargin[0], 1500);
+    EXPECT_EQ(doc.GetSettings().rcMargin[3], 1500);
 }
 
 // Until the main window exists there is no panel: the commands and a file read at start-up
@@ -178,7 +184,7 @@ TEST(DocWithoutWindow, RunsWithoutAPanel) {
     CDocSettings settings;
     settings.nCurrent = 5;
     ASSERT_TRUE(doc.LoadFromBytes(WriteCaseFile(settings, std::vector<CRTData>(2))));
-    EXPECT_EQ(doc.m_nCurrent, 1);
+    EXPECT_EQ(doc.CurrentIndex(), 1);
     EXPECT_FALSE(doc.FillPanel(doc.GetCase(0)));
     doc.OnDataAdd();
     doc.OnDataRecalc();
@@ -186,26 +192,28 @@ TEST(DocWithoutWindow, RunsWithoutAPanel) {
     doc.OnPhiCheck();
     doc.OnDataDelete();
     EXPECT_EQ(doc.GetCaseCount(), 2);
-    EXPECT_EQ(doc.m_nCurrent, 1);
+    EXPECT_EQ(doc.CurrentIndex(), 1);
     EXPECT_TRUE(messages.shown.size() == 1u && messages.shown[0].buttons == MessageButtons::YesNo);
 }
 
 TEST_F(DocTest, NewDocumentResetsEverythingTheLastOneChanged) {
     AddCases({L"a", L"b"});
-    doc.m_nFontSize = 14;
-    doc.m_rcMargin = {1, 2, 3, 4};
-    doc.m_bDrawFrame = 0;
-    doc.m_bShowManual = false;
+    ChangeSettings(doc, [](CDocSettings& s) {
+        s.nFontSize = 14;
+        SetMargins(s, {1, 2, 3, 4});
+        s.bDrawFrame = 0;
+    });
+    doc.SetShowManual(false);
     doc.SetModifiedFlag();
     panel.SetText(IDC_H1, L"999");
 
     EXPECT_TRUE(doc.OnNewDocument());
-    EXPECT_TRUE(doc.m_arCases.empty());
-    EXPECT_EQ(doc.m_nCurrent, -1);
-    EXPECT_EQ(doc.m_nFontSize, 11);
-    EXPECT_EQ(doc.m_rcMargin.top, 1500);
-    EXPECT_EQ(doc.m_bDrawFrame, 1);
-    EXPECT_TRUE(doc.m_bShowManual);
+    EXPECT_TRUE(doc.Cases().empty());
+    EXPECT_EQ(doc.CurrentIndex(), -1);
+    EXPECT_EQ(doc.FontSize(), 11);
+    EXPECT_EQ(doc.GetSettings().rcMargin[1], 1500);
+    EXPECT_EQ(doc.GetSettings().bDrawFrame, 1);
+    EXPECT_TRUE(doc.ShowsManual());
     EXPECT_FALSE(doc.IsModified());
     EXPECT_EQ(panel.GetText(IDC_H1), L"120");
     EXPECT_EQ(Label(), L"    0 /     0");
@@ -218,12 +226,12 @@ TEST_F(DocTest, AddOnAnEmptyDocumentTakesThePanel) {
     panel.SetText(IDC_H1, L"150");
     doc.OnDataAdd();
 
-    ASSERT_EQ(doc.m_arCases.size(), 1u);
-    EXPECT_EQ(doc.m_arCases[0].m_strTitle, L"擁壁A");
-    EXPECT_DOUBLE_EQ(doc.m_arCases[0].m_H1, 1.5);
-    EXPECT_EQ(doc.m_nCurrent, 0);
+    ASSERT_EQ(doc.Cases().size(), 1u);
+    EXPECT_EQ(doc.Cases()[0].m_strTitle, L"擁壁A");
+    EXPECT_DOUBLE_EQ(doc.Cases()[0].m_H1, 1.5);
+    EXPECT_EQ(doc.CurrentIndex(), 0);
     EXPECT_EQ(Label(), L"    1 /     1");
-    EXPECT_FALSE(doc.m_bShowManual);
+    EXPECT_FALSE(doc.ShowsManual());
     EXPECT_TRUE(doc.IsModified());
     EXPECT_EQ(views.repaints, 1);
     EXPECT_TRUE(messages.shown.empty());
@@ -238,10 +246,10 @@ TEST_F(DocTest, AddWithACurrentCaseDuplicatesTheStoredCaseNotThePanel) {
     messages.answer = MessageAnswer::No;
     doc.OnDataAdd();
 
-    ASSERT_EQ(doc.m_arCases.size(), 2u);
-    EXPECT_EQ(doc.m_arCases[1].m_strTitle, L"擁壁A");
-    EXPECT_DOUBLE_EQ(doc.m_arCases[1].m_H1, 1.2);
-    EXPECT_EQ(doc.m_nCurrent, 1);
+    ASSERT_EQ(doc.Cases().size(), 2u);
+    EXPECT_EQ(doc.Cases()[1].m_strTitle, L"擁壁A");
+    EXPECT_DOUBLE_EQ(doc.Cases()[1].m_H1, 1.2);
+    EXPECT_EQ(doc.CurrentIndex(), 1);
     EXPECT_EQ(Label(), L"    2 /     2");
     EXPECT_EQ(panel.GetText(IDC_TITLE), L"擁壁A");
     ASSERT_EQ(messages.shown.size(), 1u);
@@ -255,14 +263,14 @@ TEST_F(DocTest, AddWithInvalidPanelValuesAddsNothing) {
     ReadPanel(panel, expected);
 
     doc.OnDataAdd();
-    EXPECT_TRUE(doc.m_arCases.empty());
-    EXPECT_EQ(doc.m_nCurrent, -1);
+    EXPECT_TRUE(doc.Cases().empty());
+    EXPECT_EQ(doc.CurrentIndex(), -1);
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].text, expected.Validate());
     EXPECT_EQ(messages.shown[0].icon, MessageIcon::Warning);
     EXPECT_FALSE(doc.IsModified());
     EXPECT_EQ(views.repaints, 0);
-    EXPECT_TRUE(doc.m_bShowManual);
+    EXPECT_TRUE(doc.ShowsManual());
 }
 
 // Values that fail the check leave the case as it was: nothing is drawn, judged or saved from
@@ -275,28 +283,28 @@ TEST_F(DocTest, RecalculateWithInvalidValuesLeavesTheCaseAsItWas) {
     panel.SetText(IDC_H1, L"0");
     panel.SetText(IDC_TITLE, L"b");
 
-    const CRTData before = doc.m_arCases[0];
+    const CRTData before = doc.Cases()[0];
     doc.OnDataRecalc();
     ASSERT_EQ(messages.shown.size(), 1u);
     CRTData typed = before;
     doc.ReadPanel(typed);
     EXPECT_EQ(messages.shown[0].text, typed.Validate());
-    EXPECT_TRUE(doc.m_arCases[0] == before);
+    EXPECT_TRUE(doc.Cases()[0] == before);
     EXPECT_EQ(panel.GetText(IDC_H1), L"0");
     EXPECT_EQ(panel.GetText(IDC_TITLE), L"b");
     EXPECT_FALSE(doc.IsModified());
     EXPECT_FALSE(doc.CanUndo());
     EXPECT_EQ(views.repaints, 0);
-    EXPECT_TRUE(doc.m_bShowManual);
+    EXPECT_TRUE(doc.ShowsManual());
     EXPECT_TRUE(views.status.empty());
 
     panel.SetText(IDC_H1, L"140");
     doc.OnDataRecalc();
     EXPECT_EQ(messages.shown.size(), 1u);
-    EXPECT_DOUBLE_EQ(doc.m_arCases[0].m_H1, 1.4);
+    EXPECT_DOUBLE_EQ(doc.Cases()[0].m_H1, 1.4);
     EXPECT_TRUE(doc.IsModified());
     EXPECT_EQ(views.repaints, 1);
-    EXPECT_FALSE(doc.m_bShowManual);
+    EXPECT_FALSE(doc.ShowsManual());
     // The verdict of the new values is said in the status bar.
     EXPECT_TRUE(views.status == L"計算しました: すべて OK");
 
@@ -310,7 +318,7 @@ TEST_F(DocTest, RecalculateTrimsTheDesignationsOfTheStoredCase) {
     doc.FillPanel(doc.GetCase(0));
     panel.SetText(IDC_BAR_TOE, L" D16\u3000");
     doc.OnDataRecalc();
-    EXPECT_EQ(doc.m_arCases[0].m_strBar[SLOT_TOE], L"D16");
+    EXPECT_EQ(doc.Cases()[0].m_strBar[SLOT_TOE], L"D16");
 }
 
 // ---------------------------------------------------------------- stepping and the picture
@@ -321,34 +329,34 @@ TEST_F(DocTest, SteppingRefillsThePanelAndStopsAtTheEnds) {
     views.repaints = 0;
 
     doc.OnDataPrev(); // already at the first case
-    EXPECT_EQ(doc.m_nCurrent, 0);
+    EXPECT_EQ(doc.CurrentIndex(), 0);
     EXPECT_EQ(views.repaints, 0);
-    EXPECT_TRUE(doc.m_bShowManual);
+    EXPECT_TRUE(doc.ShowsManual());
 
     panel.SetText(IDC_TITLE, L"unapplied");
     messages.answer = MessageAnswer::No;
     doc.OnDataNext();
     EXPECT_EQ(messages.shown.size(), 1u);
-    EXPECT_EQ(doc.m_nCurrent, 1);
+    EXPECT_EQ(doc.CurrentIndex(), 1);
     EXPECT_EQ(panel.GetText(IDC_TITLE), L"b");
     EXPECT_EQ(Label(), L"    2 /     3");
-    EXPECT_FALSE(doc.m_bShowManual);
+    EXPECT_FALSE(doc.ShowsManual());
     doc.OnDataNext();
     doc.OnDataNext(); // already at the last case
-    EXPECT_EQ(doc.m_nCurrent, 2);
+    EXPECT_EQ(doc.CurrentIndex(), 2);
     doc.OnDataPrev();
     EXPECT_EQ(panel.GetText(IDC_TITLE), L"b");
     EXPECT_EQ(views.repaints, 3);
     EXPECT_FALSE(doc.IsModified());
-    EXPECT_EQ(doc.m_arCases[0].m_strTitle, L"a");
+    EXPECT_EQ(doc.Cases()[0].m_strTitle, L"a");
 }
 
 TEST_F(DocTest, InputExplanationShowsThePictureAndDoesNotToggle) {
     AddCases({L"a", L"b"});
-    doc.m_bShowManual = false;
+    doc.SetShowManual(false);
     doc.OnHelpManual();
     doc.OnHelpManual();
-    EXPECT_TRUE(doc.m_bShowManual);
+    EXPECT_TRUE(doc.ShowsManual());
     EXPECT_EQ(views.repaints, 2);
     EXPECT_FALSE(doc.IsModified());
 }
@@ -371,7 +379,7 @@ TEST_P(DocDelete, AsksAndKeepsTheCurrentIndexInTheList) {
     const DeleteCase& c = GetParam();
     const std::vector<std::wstring> all = {L"1", L"2", L"3", L"4", L"5"};
     AddCases(std::vector<std::wstring>(all.begin(), all.begin() + c.cases));
-    doc.m_nCurrent = c.current;
+    doc.SetCurrentIndex(c.current);
     doc.FillPanel(doc.GetCase(c.current));
     doc.UpdateIndexLabel();
     doc.OnHelpManual();
@@ -385,7 +393,7 @@ TEST_P(DocDelete, AsksAndKeepsTheCurrentIndexInTheList) {
     EXPECT_EQ(messages.shown[0].icon, MessageIcon::Question);
     EXPECT_EQ(messages.shown[0].buttons, MessageButtons::YesNo);
     EXPECT_EQ(Titles(), c.remaining) << c.name;
-    EXPECT_EQ(doc.m_nCurrent, c.newCurrent) << c.name;
+    EXPECT_EQ(doc.CurrentIndex(), c.newCurrent) << c.name;
     EXPECT_EQ(Label(), c.label) << c.name;
     bool deleted = c.answer == MessageAnswer::Yes;
     EXPECT_EQ(doc.IsModified(), deleted) << c.name;
@@ -393,7 +401,7 @@ TEST_P(DocDelete, AsksAndKeepsTheCurrentIndexInTheList) {
     // The panel shows the new current case; with none left it keeps the deleted values.
     std::wstring shown = c.newCurrent >= 0 && deleted ? c.remaining[c.newCurrent] : all[c.current];
     EXPECT_EQ(panel.GetText(IDC_TITLE), shown) << c.name;
-    EXPECT_TRUE(doc.m_bShowManual) << c.name;
+    EXPECT_TRUE(doc.ShowsManual()) << c.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -416,7 +424,7 @@ TEST_F(DocTest, DeleteOnAnEmptyDocumentAsksNothing) {
 
 TEST_F(DocTest, PagePlanTakesTwoPagesPerMarkedCase) {
     AddCases({L"a", L"b", L"c"});
-    doc.m_arCases[1].m_bPrint = 0;
+    ChangeCase(doc, 1, [](CRTData& c) { c.m_bPrint = 0; });
     EXPECT_EQ(doc.GetPrintPageCount(), 4);
     const struct {
         int page;
@@ -430,8 +438,8 @@ TEST_F(DocTest, PagePlanTakesTwoPagesPerMarkedCase) {
         else
             EXPECT_EQ(rt, nullptr) << "page " << p.page;
     }
-    for (CRTData& rt : doc.m_arCases)
-        rt.m_bPrint = 0;
+    for (int i = 0; i < doc.GetCaseCount(); ++i)
+        ChangeCase(doc, i, [](CRTData& c) { c.m_bPrint = 0; });
     EXPECT_EQ(doc.GetPrintPageCount(), 0);
     EXPECT_EQ(doc.GetCaseForPage(1), nullptr);
 }
@@ -440,10 +448,12 @@ TEST_F(DocTest, PagePlanTakesTwoPagesPerMarkedCase) {
 // their two pages, the first and the second half.
 TEST_F(DocTest, PagePlanGivesSeismicCasesAThirdPage) {
     AddCases({L"a", L"b", L"c", L"d"});
-    doc.m_arCases[0].m_kh2 = 0.25;
-    doc.m_arCases[1].m_bPrint = 0;
-    doc.m_arCases[1].m_kh1 = 0.2;
-    doc.m_arCases[3].m_kh1 = 0.2;
+    ChangeCase(doc, 0, [](CRTData& c) { c.m_kh2 = 0.25; });
+    ChangeCase(doc, 1, [](CRTData& c) {
+        c.m_bPrint = 0;
+        c.m_kh1 = 0.2;
+    });
+    ChangeCase(doc, 3, [](CRTData& c) { c.m_kh1 = 0.2; });
     EXPECT_EQ(doc.GetPrintPageCount(), 8);
     const struct {
         int page;
@@ -480,40 +490,48 @@ TEST_F(DocTest, FirstCaseFromTheFreshPanelSavesAsTheExampleFile) {
 
 TEST_F(DocTest, SavingRefillsThePanelFromTheStoredCaseAndShowsTheSheet) {
     AddCases({L"a", L"b"});
-    doc.m_nCurrent = 1;
+    doc.SetCurrentIndex(1);
     doc.OnHelpManual();
     panel.SetText(IDC_TITLE, L"unapplied");
     panel.SetText(IDC_H1, L"500");
 
-    doc.SaveToBytes();
+    // Building the bytes alone changes nothing; the save command refills.
+    const std::vector<std::uint8_t> bytes = doc.SaveToBytes();
+    EXPECT_EQ(panel.GetText(IDC_TITLE), L"unapplied");
+    EXPECT_TRUE(doc.ShowsManual());
+    CScratchFolder folder;
+    ASSERT_TRUE(doc.OnSaveDocument(folder.Path() / "saved.tarvo"));
+    EXPECT_EQ(ReadBytes(folder.Path() / "saved.tarvo"), bytes);
     EXPECT_EQ(panel.GetText(IDC_TITLE), L"b");
     EXPECT_EQ(panel.GetText(IDC_H1), L"120");
     EXPECT_EQ(Label(), L"    2 /     2");
-    EXPECT_FALSE(doc.m_bShowManual);
+    EXPECT_FALSE(doc.ShowsManual());
 }
 
 TEST_F(DocTest, LoadingRestoresCasesSettingsAndPanel) {
     AddCases({L"a", L"b", L"c"});
-    doc.m_arCases[2].m_H1 = 2.5;
-    doc.m_nCurrent = 2;
-    doc.m_nFontSize = 9;
-    doc.m_rcMargin = {100, 200, 300, 400};
-    doc.m_bPageNumber = 0;
+    ChangeCase(doc, 2, [](CRTData& c) { c.m_H1 = 2.5; });
+    doc.SetCurrentIndex(2);
+    ChangeSettings(doc, [](CDocSettings& s) {
+        s.nFontSize = 9;
+        SetMargins(s, {100, 200, 300, 400});
+        s.bPageNumber = 0;
+    });
     std::vector<std::uint8_t> bytes = doc.SaveToBytes();
 
     doc.OnNewDocument();
     doc.SetModifiedFlag();
     ASSERT_TRUE(doc.LoadFromBytes(bytes));
     EXPECT_EQ(Titles(), (std::vector<std::wstring>{L"a", L"b", L"c"}));
-    EXPECT_EQ(doc.m_nCurrent, 2);
-    EXPECT_EQ(doc.m_nFontSize, 9);
-    EXPECT_EQ(doc.m_rcMargin.left, 100);
-    EXPECT_EQ(doc.m_rcMargin.bottom, 400);
-    EXPECT_EQ(doc.m_bPageNumber, 0);
+    EXPECT_EQ(doc.CurrentIndex(), 2);
+    EXPECT_EQ(doc.FontSize(), 9);
+    EXPECT_EQ(doc.GetSettings().rcMargin[0], 100);
+    EXPECT_EQ(doc.GetSettings().rcMargin[3], 400);
+    EXPECT_EQ(doc.GetSettings().bPageNumber, 0);
     EXPECT_EQ(panel.GetText(IDC_TITLE), L"c");
     EXPECT_EQ(panel.GetText(IDC_H1), L"250");
     EXPECT_EQ(Label(), L"    3 /     3");
-    EXPECT_FALSE(doc.m_bShowManual);
+    EXPECT_FALSE(doc.ShowsManual());
     EXPECT_FALSE(doc.IsModified());
 }
 
@@ -523,7 +541,7 @@ TEST_F(DocTest, LoadedCurrentIndexBeyondTheListNamesTheLastCase) {
     std::vector<CRTData> cases(3);
     cases[2].m_strTitle = L"last";
     ASSERT_TRUE(doc.LoadFromBytes(WriteCaseFile(settings, cases)));
-    EXPECT_EQ(doc.m_nCurrent, 2);
+    EXPECT_EQ(doc.CurrentIndex(), 2);
     EXPECT_EQ(Label(), L"    3 /     3");
     EXPECT_EQ(panel.GetText(IDC_TITLE), L"last");
     EXPECT_FALSE(doc.OnUpdateDataNext());
@@ -531,14 +549,16 @@ TEST_F(DocTest, LoadedCurrentIndexBeyondTheListNamesTheLastCase) {
 
 TEST_F(DocTest, ZeroLengthFileGivesNoCaseAndKeepsTheSettings) {
     AddCases({L"a", L"b"});
-    doc.m_nCurrent = 1;
-    doc.m_nFontSize = 13;
-    doc.m_rcMargin = {1, 2, 3, 4};
+    doc.SetCurrentIndex(1);
+    ChangeSettings(doc, [](CDocSettings& s) {
+        s.nFontSize = 13;
+        SetMargins(s, {1, 2, 3, 4});
+    });
     ASSERT_TRUE(doc.LoadFromBytes({}));
-    EXPECT_TRUE(doc.m_arCases.empty());
-    EXPECT_EQ(doc.m_nCurrent, -1);
-    EXPECT_EQ(doc.m_nFontSize, 13);
-    EXPECT_EQ(doc.m_rcMargin.right, 3);
+    EXPECT_TRUE(doc.Cases().empty());
+    EXPECT_EQ(doc.CurrentIndex(), -1);
+    EXPECT_EQ(doc.FontSize(), 13);
+    EXPECT_EQ(doc.GetSettings().rcMargin[2], 3);
     EXPECT_EQ(Label(), L"    0 /     0");
     EXPECT_FALSE(doc.OnUpdateDataHasCases());
     EXPECT_FALSE(doc.OnUpdateDataNext());
@@ -550,7 +570,7 @@ TEST_F(DocTest, ZeroLengthFileGivesNoCaseAndKeepsTheSettings) {
 
 TEST_F(DocTest, FileThatCannotBeReadLeavesTheOpenDocumentAsItWas) {
     AddCases({L"a", L"b"});
-    doc.m_nCurrent = 1;
+    doc.SetCurrentIndex(1);
     doc.SetModifiedFlag();
     std::vector<std::uint8_t> bytes = doc.SaveToBytes();
     bytes.resize(bytes.size() - 10); // cut inside the last case
@@ -561,7 +581,7 @@ TEST_F(DocTest, FileThatCannotBeReadLeavesTheOpenDocumentAsItWas) {
     EXPECT_EQ(messages.shown[0].text, kUnexpectedFormat);
     EXPECT_EQ(messages.shown[0].icon, MessageIcon::Warning);
     EXPECT_EQ(Titles(), (std::vector<std::wstring>{L"a", L"b"}));
-    EXPECT_EQ(doc.m_nCurrent, 1);
+    EXPECT_EQ(doc.CurrentIndex(), 1);
     EXPECT_TRUE(doc.IsModified());
     EXPECT_EQ(panel.GetText(IDC_TITLE), L"typed");
 }
@@ -580,7 +600,7 @@ TEST_F(DocTest, OpeningAFileWithAnUnreadableEndWarnsAndKeepsTheCases) {
     WriteBytes(intact, bytes);
     ASSERT_TRUE(doc.OnOpenDocument(intact));
     EXPECT_TRUE(messages.shown.empty());
-    EXPECT_EQ(doc.m_arCases[1].m_kh2, 0.25);
+    EXPECT_EQ(doc.Cases()[1].m_kh2, 0.25);
 
     const std::size_t block = bytes.size() - 12 - 2 * 40;
     bytes[block + 3] ^= 0x20;
@@ -594,7 +614,7 @@ TEST_F(DocTest, OpeningAFileWithAnUnreadableEndWarnsAndKeepsTheCases) {
     EXPECT_EQ(messages.shown[0].icon, MessageIcon::Warning);
     EXPECT_EQ(messages.shown[0].caption, L"TARVO");
     EXPECT_EQ(Titles(), (std::vector<std::wstring>{L"a", L"b"}));
-    EXPECT_EQ(doc.m_arCases[1].m_kh2, 0.0);
+    EXPECT_EQ(doc.Cases()[1].m_kh2, 0.0);
     EXPECT_EQ(panel.GetText(IDC_TITLE), L"a");
     EXPECT_FALSE(doc.IsModified());
 }
@@ -647,8 +667,8 @@ TEST_F(DocTest, PhiCheckConvertsTheFieldTwiceAndLeavesTheCase) {
     panel.SetCheck(IDC_PHI_CHECK, true);
     doc.OnPhiCheck();
     EXPECT_EQ(panel.GetText(IDC_PHI), L"30.0");
-    EXPECT_EQ(doc.m_arCases[0].m_bPhiInput, 1);
-    EXPECT_EQ(doc.m_arCases[0].m_phi, CRTData().m_phi);
+    EXPECT_EQ(doc.Cases()[0].m_bPhiInput, 1);
+    EXPECT_EQ(doc.Cases()[0].m_phi, CRTData().m_phi);
 }
 
 } // namespace
@@ -682,8 +702,8 @@ TEST_F(DocTest, CommandsThatDropTypedValuesAskFirst) {
             ASSERT_EQ(messages.shown.size(), 1u);
             EXPECT_EQ(messages.shown[0].text, L"入力値が反映されていません。再計算しますか？");
             EXPECT_EQ(messages.shown[0].icon, MessageIcon::Question);
-            EXPECT_EQ(doc.m_arCases[1].m_strTitle, answer == MessageAnswer::Yes ? L"typed" : L"b");
-            EXPECT_EQ(doc.m_nCurrent, answer == MessageAnswer::Cancel ? 1 : k.currentAfter);
+            EXPECT_EQ(doc.Cases()[1].m_strTitle, answer == MessageAnswer::Yes ? L"typed" : L"b");
+            EXPECT_EQ(doc.CurrentIndex(), answer == MessageAnswer::Cancel ? 1 : k.currentAfter);
             if (answer == MessageAnswer::Cancel) {
                 EXPECT_EQ(panel.GetText(IDC_TITLE), L"typed");
             }
@@ -698,15 +718,15 @@ TEST_F(DocTest, QuestionOnlyForTypedValuesAndInvalidOnesStopTheCommand) {
     messages.shown.clear();
     doc.OnDataNext();
     EXPECT_TRUE(messages.shown.empty());
-    EXPECT_EQ(doc.m_nCurrent, 1);
+    EXPECT_EQ(doc.CurrentIndex(), 1);
 
     panel.SetText(IDC_H1, L"0");
     messages.answer = MessageAnswer::Yes;
     doc.OnDataPrev();
     ASSERT_EQ(messages.shown.size(), 2u); // the question, then the check's message
-    EXPECT_EQ(doc.m_nCurrent, 1);
+    EXPECT_EQ(doc.CurrentIndex(), 1);
     EXPECT_EQ(panel.GetText(IDC_H1), L"0");
-    EXPECT_DOUBLE_EQ(doc.m_arCases[1].m_H1, 1.2);
+    EXPECT_DOUBLE_EQ(doc.Cases()[1].m_H1, 1.2);
 }
 
 // ---------------------------------------------------------------- undo and redo
@@ -747,7 +767,7 @@ TEST_F(DocTest, UndoAndRedoOfEveryChangeReturnToTheSameBytes) {
         SCOPED_TRACE(k.name);
         doc.OnNewDocument();
         AddCases({L"a", L"b"});
-        doc.m_nCurrent = 1;
+        doc.SetCurrentIndex(1);
         const auto saved = doc.SaveToBytes();
         ASSERT_TRUE(doc.LoadFromBytes(saved)); // opened: the state on disk
         messages.answer = MessageAnswer::Yes;
@@ -760,7 +780,7 @@ TEST_F(DocTest, UndoAndRedoOfEveryChangeReturnToTheSameBytes) {
         EXPECT_EQ(doc.SaveToBytes(), saved);
         EXPECT_FALSE(doc.IsModified());
         EXPECT_TRUE(doc.CanRedo());
-        EXPECT_EQ(panel.GetText(IDC_TITLE), doc.GetCase(doc.m_nCurrent)->m_strTitle);
+        EXPECT_EQ(panel.GetText(IDC_TITLE), doc.GetCase(doc.CurrentIndex())->m_strTitle);
 
         doc.OnEditRedo();
         EXPECT_EQ(doc.SaveToBytes(), changed);
