@@ -9,7 +9,7 @@
 
 enum ExitStatus {
     kExitOk = 0,
-    kExitCheckFailed = 1,     // the command ran and found a case that fails validation
+    kExitCheckFailed = 1,     // a case fails validation (check); nothing passes (design)
     kExitError = 2,           // bad command line, unreadable input, unwritable output
     kExitWithoutBarTable = 3, // the output is written, computed without a bar table
 };
@@ -31,6 +31,7 @@ extern const CliCommand kResaveCommand;
 extern const CliCommand kPngCommand;
 extern const CliCommand kPdfCommand;
 extern const CliCommand kTableCommand;
+extern const CliCommand kDesignCommand;
 
 // Every command in the order the help text lists them.
 const std::vector<const CliCommand*>& AllCommands();

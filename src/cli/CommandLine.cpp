@@ -104,7 +104,7 @@ bool CCommandLine::Parse(const std::vector<std::string>& args, std::string& erro
         return false;
     }
     for (const CliOption& option : m_accepted) {
-        if (TimesGiven(option) > 1) {
+        if (!option.repeatable && TimesGiven(option) > 1) {
             error =
                 std::string("オプションが重複しています / option given twice: --") + option.name;
             return false;
@@ -120,6 +120,13 @@ std::optional<std::string> CCommandLine::Value(const char* name) const {
     if (!m_parser.isSet(Name(name)))
         return std::nullopt;
     return ToBytes(m_parser.value(Name(name)));
+}
+
+std::vector<std::string> CCommandLine::Values(const char* name) const {
+    std::vector<std::string> values;
+    for (const QString& value : m_parser.values(Name(name)))
+        values.push_back(ToBytes(value));
+    return values;
 }
 
 bool CCommandLine::HelpAsked() const {
