@@ -69,6 +69,8 @@ private:
     void CreateAccelerators();
     void UpdateRecentFileMenu();
     void ShowCaseTable();
+    // The automatic design of the current case; a section adopted becomes a new case.
+    void RunDesign();
     // 1150 x 900 pixels with the window frame, within the screen's available area.
     void FitToScreen();
     // The print preview takes the place of the panel and the panes until it is closed.

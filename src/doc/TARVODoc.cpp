@@ -1,6 +1,7 @@
 #include "doc/TARVODoc.h"
 
 #include "calc/Calculate.h"
+#include "design/AutoDesign.h"
 #include "doc/Commands.h"
 #include "doc/PanelControls.h"
 #include "doc/PanelExchange.h"
@@ -211,6 +212,13 @@ void CTARVODoc::OnDataAdd() {
     UpdateIndexLabel();
     SetModifiedFlag();
     UpdateAllViews();
+}
+
+void CTARVODoc::AddDesignedCase(const CRTData& section) {
+    m_arCases.push_back(section);
+    m_arCases.back().SetTitle(DesignedTitle(section.m_strTitle));
+    StepTo(GetCaseCount() - 1);
+    SetModifiedFlag();
 }
 
 void CTARVODoc::OnDataRecalc() {
