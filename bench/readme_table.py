@@ -25,6 +25,8 @@ GOALS = [
     ("BM_CliPdfOf100MarkedCases", "tarvo-cli pdf of 100 marked cases", 1.0, None),
     ("BM_DesktopStartToFirstPaint", "desktop start to first painted window", 0.3, None),
     ("BM_DesktopHolding10000Cases", "desktop holding 10,000 cases: resident MB", 150, "resident_MB"),
+    ("BM_AutoDesignWall35Seismic", "automatic design, 3.5 m wall, both seismic levels, default grid", 1.0, None),
+    ("BM_AutoDesignWall20", "automatic design, 2 m wall, default grid", 1.0, None),
 ]
 
 UNITS = {"ns": 1e-9, "us": 1e-6, "ms": 1e-3, "s": 1.0}
