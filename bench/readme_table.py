@@ -10,7 +10,7 @@ BEGIN = "<!-- benchmark table: written by bench/run -->"
 END = "<!-- end of the benchmark table -->"
 
 # Benchmark, what it measures, and its goal: a time in seconds or, with a counter, the limit of
-# that counter.
+# that counter in the counter's unit.
 GOALS = [
     ("BM_CalculateDefaultCase", "Calculate, default case", 0.3e-6, None),
     ("BM_CalculateGeneratedWall", "Calculate, one of 600 generated walls", 0.3e-6, None),
@@ -24,9 +24,48 @@ GOALS = [
     ("BM_SaveDocumentOf10000Cases", "save a document of 10,000 cases", 20e-3, None),
     ("BM_CliPdfOf100MarkedCases", "tarvo-cli pdf of 100 marked cases", 1.0, None),
     ("BM_DesktopStartToFirstPaint", "desktop start to first painted window", 0.3, None),
-    ("BM_DesktopHolding10000Cases", "desktop holding 10,000 cases: resident MB", 150, "resident_MB"),
-    ("BM_AutoDesignWall35Seismic", "automatic design, 3.5 m wall, both seismic levels, default grid", 1.0, None),
+    ("BM_DesktopHolding10000Cases", "desktop holding 10,000 cases: resident MB", 150,
+     ("resident_MB", "MB")),
+    ("BM_AutoDesignWall35Seismic", "automatic design, 3.5 m wall, both seismic levels, default grid",
+     1.0, None),
     ("BM_AutoDesignWall20", "automatic design, 2 m wall, default grid", 1.0, None),
+    ("BM_StartOfTrue", "start of `true`, the floor of a program's start", None, None),
+    ("BM_CliVersion", "tarvo-cli --version", None, None),
+    ("BM_CliSheetOfOneCase", "tarvo-cli sheet of a file of one case", None, None),
+    ("BM_CliSheetOf300Documents", "tarvo-cli sheet of 300 files in one call", None, None),
+    ("BM_CliTableCsvOf100000Cases", "tarvo-cli table --format csv of 100,000 cases", None, None),
+    ("BM_CliTableCsvOf100000Cases", "the same: processor time per case (user and system)", 10,
+     ("processor_us_per_case", "µs")),
+    ("BM_CliTableCsvOf100000Cases", "the same: peak resident memory", None, ("peak_MB", "MB")),
+    ("BM_CliResaveOf100000Cases", "tarvo-cli resave of the same 100,000 cases", None, None),
+    ("BM_CliResaveOf100000Cases", "the same: peak resident memory", None, ("peak_MB", "MB")),
+]
+
+
+def real(name):
+    return lambda found: found[name]["real"]
+
+
+def counter(name, key):
+    return lambda found: found[name]["counters"][key]
+
+
+# Goals stated against another measurement of the same run: what, the measured value, what it
+# is held against, and the largest ratio allowed.
+RATIOS = [
+    ("`BM_CliVersion` / `BM_StartOfTrue`", "tarvo-cli --version against the start of `true`",
+     real("BM_CliVersion"), real("BM_StartOfTrue"), 2),
+    ("`BM_CliSheetOfOneCase` / `BM_StartOfTrue`", "sheet of one case against the start of `true`",
+     real("BM_CliSheetOfOneCase"), real("BM_StartOfTrue"), 2),
+    ("`BM_CliSheetOf300Documents` / (`BM_CliVersion` + 300 `BM_SheetTextGeneratedWall`)",
+     "300 files in one call against one start and 300 sheets in-process",
+     real("BM_CliSheetOf300Documents"),
+     lambda found: found["BM_CliVersion"]["real"]
+     + 300 * found["BM_SheetTextGeneratedWall"]["real"], 2),
+    ("`BM_CliTableCsvOf100000Cases` / `BM_CliResaveOf100000Cases`",
+     "peak memory of the table against the resave of the same file",
+     counter("BM_CliTableCsvOf100000Cases", "peak_MB"),
+     counter("BM_CliResaveOf100000Cases", "peak_MB"), 1.2),
 ]
 
 UNITS = {"ns": 1e-9, "us": 1e-6, "ms": 1e-3, "s": 1.0}
@@ -84,12 +123,20 @@ def table(machine, repetitions, found):
             if goal is not None and m["cpu"] is not None:
                 met_cpu = "yes" if m["cpu"] < goal else "no"
         else:
-            amount = m["counters"][counter]
-            value = f"{amount:.1f} MB"
+            key, unit = counter
+            amount = m["counters"][key]
+            value = f"{amount:.3g} {unit}" if unit != "MB" else f"{amount:.1f} MB"
             cpu = "—"
-            goal_text = f"under {goal} MB"
-            met = "yes" if amount < goal else "no"
+            goal_text = f"under {goal} {unit}" if goal is not None else "—"
+            met = "—" if goal is None else ("yes" if amount < goal else "no")
         rows.append(f"| `{name}` | {what} | {value} | {cpu} | {goal_text} | {met} | {met_cpu} |")
+    for label, what, measured, against, limit in RATIOS:
+        try:
+            ratio = measured(found) / against(found)
+        except KeyError:
+            continue
+        met = "yes" if ratio < limit else "no"
+        rows.append(f"| {label} | {what} | {ratio:.2f} × | — | under {limit} × | {met} | — |")
     rows += ["", END]
     return "\n".join(rows)
 

@@ -45,15 +45,14 @@ CCaseTableWindow::CCaseTableWindow(CTARVODoc& doc, IMessageSink& messages,
       m_sorted(new QSortFilterProxyModel(this)), m_view(new QTableView),
       m_inputs(new QCheckBox(QStringLiteral("入力値を表示"))) {
     setWindowTitle(QStringLiteral("ケース一覧"));
-    resize(1100, 420);
 
     m_sorted->setSourceModel(m_model);
     m_sorted->setSortRole(CCaseTableModel::kSortRole);
     m_view->setModel(m_sorted);
     m_view->setSortingEnabled(true);
     m_view->sortByColumn(-1, Qt::AscendingOrder); // list order until a heading is clicked
-    m_view->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_view->setSelectionMode(QAbstractItemView::SingleSelection);
+    // The tinted row of the current case is the one highlight: a click selects nothing.
+    m_view->setSelectionMode(QAbstractItemView::NoSelection);
     m_view->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_view->verticalHeader()->hide();
     m_view->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
@@ -67,6 +66,8 @@ CCaseTableWindow::CCaseTableWindow(CTARVODoc& doc, IMessageSink& messages,
     connect(copy, &QPushButton::clicked, this, &CCaseTableWindow::CopyToClipboard);
     auto* copyKey = new QShortcut(QKeySequence::Copy, this);
     connect(copyKey, &QShortcut::activated, this, &CCaseTableWindow::CopyToClipboard);
+    auto* closeKey = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(closeKey, &QShortcut::activated, this, &QWidget::close);
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(m_inputs);

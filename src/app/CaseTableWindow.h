@@ -1,7 +1,8 @@
-// "ケース一覧": a window beside the main window with every case of the document in one table
-// of inputs, results and judgements. It is rebuilt from the document at every change; a
-// double-click or Enter on a row makes that case current. It saves the table as CSV and
-// copies it to the clipboard as tab-separated text.
+// "ケース一覧": a window over the sheet area of the main window with every case of the document in
+// one table of inputs, results and judgements. It is rebuilt from the document at every change; a
+// double-click or Enter on a row makes that case current, whose row is the only one
+// highlighted; Escape closes the window. It saves the table as CSV and copies it to the
+// clipboard as tab-separated text.
 #pragma once
 
 #include <QString>

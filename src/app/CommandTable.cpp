@@ -34,7 +34,7 @@ const std::vector<CMenuDef>& MenuBar() {
              {ID_VIEW_TOOLBAR, QStringLiteral("ツール バー(&T)")},
              {ID_VIEW_STATUS_BAR, QStringLiteral("ステータス バー(&S)")},
              {ID_WINDOW_SPLIT, QStringLiteral("分割(&P)")},
-             {ID_VIEW_CASE_TABLE, QStringLiteral("ケース一覧")},
+             {ID_VIEW_CASE_TABLE, QStringLiteral("ケース一覧(&L)")},
          }},
         {QStringLiteral("データ"),
          {

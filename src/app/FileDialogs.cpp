@@ -18,8 +18,8 @@ QString Run(QFileDialog& dialog) {
 
 } // namespace
 
-QString CQtFileDialogs::GetOpenFileName(QWidget* parent) {
-    QFileDialog dialog(parent);
+QString CQtFileDialogs::GetOpenFileName(QWidget* parent, const QString& folder) {
+    QFileDialog dialog(parent, QString(), folder);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
     return Run(dialog);

@@ -1,5 +1,6 @@
 #include "app/InputPanel.h"
 
+#include "app/PresetCombo.h"
 #include "app/PresetLists.h"
 #include "app/SingleLineValidator.h"
 #include "doc/PanelControls.h"
@@ -182,12 +183,9 @@ QLineEdit* CInputPanel::AddEdit(int id) {
 }
 
 QComboBox* CInputPanel::AddCombo(int id) {
-    auto* combo = new QComboBox;
-    combo->setEditable(true);
-    combo->setInsertPolicy(QComboBox::NoInsert);
+    auto* combo = new CPresetCombo(PresetList(id));
     // Typed numbers stand at the right, in the combo boxes as in the edits.
     combo->lineEdit()->setAlignment(Qt::AlignRight);
-    combo->addItems(PresetList(id));
     combo->setMinimumWidth(fontMetrics().averageCharWidth() * kNumberChars);
     connect(combo->lineEdit(), &QLineEdit::returnPressed, this,
             [this] { emit commandRequested(ID_DATA_ADD); });

@@ -35,6 +35,8 @@ namespace {
 // Width and height of the main window when it opens.
 constexpr int kFrameWidth = 1150;
 constexpr int kFrameHeight = 900;
+// Height of the case overview when it first opens, window frame included.
+constexpr int kCaseTableHeight = 420;
 
 using DocCommand = void (CTARVODoc::*)();
 const std::map<int, DocCommand> kDocCommands = {
@@ -358,6 +360,11 @@ void CMainFrame::ShowCaseTable() {
                 UpdateCommandUI();
             },
             this);
+        // Over the lower part of the sheet area, inside the screen, framed as this window is.
+        const QRect area(m_splitter->mapToGlobal(QPoint(0, 0)), m_splitter->size());
+        const QRect outer =
+            OuterRectOverArea(area, kCaseTableHeight, screen()->availableGeometry());
+        m_caseTable->setGeometry(outer.marginsRemoved(FrameMargins()));
     }
     m_caseTable->Refresh();
     m_caseTable->show();
@@ -379,9 +386,17 @@ void CMainFrame::RunDesign() {
 void CMainFrame::OnDocumentChanged() {
     setWindowTitle(m_app.Title() + QStringLiteral(" - ") + QString::fromWCharArray(kAppTitle));
     m_printer.SetDocumentTitle(m_app.Title());
+    m_printer.SetPdfPath(m_app.ProposedPath(QStringLiteral(".pdf")));
     UpdateRecentFileMenu();
     UpdateAllViews();
     UpdateCommandUI();
+}
+
+QMargins CMainFrame::FrameMargins() const {
+    return QMargins(geometry().left() - frameGeometry().left(),
+                    geometry().top() - frameGeometry().top(),
+                    frameGeometry().right() - geometry().right(),
+                    frameGeometry().bottom() - geometry().bottom());
 }
 
 void CMainFrame::FitToScreen() {
@@ -389,11 +404,8 @@ void CMainFrame::FitToScreen() {
     if (shown == nullptr)
         return;
     const QRect available = shown->availableGeometry();
-    const QMargins frame(geometry().left() - frameGeometry().left(),
-                         geometry().top() - frameGeometry().top(),
-                         frameGeometry().right() - geometry().right(),
-                         frameGeometry().bottom() - geometry().bottom());
-    resize(FittedClientSize(QSize(kFrameWidth, kFrameHeight), available.size(), frame));
+    m_fittedFrame = FrameMargins();
+    resize(FittedClientSize(QSize(kFrameWidth, kFrameHeight), available.size(), m_fittedFrame));
     // A window reaching beyond the available area moves into it.
     if (!available.contains(frameGeometry()))
         move(FittedOuterPosition(frameGeometry(), available));
@@ -406,6 +418,18 @@ void CMainFrame::showEvent(QShowEvent* event) {
         m_fitted = true;
         FitToScreen();
     }
+}
+
+bool CMainFrame::event(QEvent* event) {
+    const bool handled = QMainWindow::event(event);
+    // A window manager frames the window after it was shown, and the frame's size arrives with
+    // the next move or resize: the window is fitted again around the frame it now has. A
+    // maximized or full-screen window keeps the size its state gives it.
+    if (m_fitted && (event->type() == QEvent::Move || event->type() == QEvent::Resize) &&
+        !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)) &&
+        FrameMargins() != m_fittedFrame)
+        FitToScreen();
+    return handled;
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event) {

@@ -9,6 +9,7 @@
 
 #include <QKeySequence>
 #include <QMainWindow>
+#include <QMargins>
 
 #include <map>
 #include <set>
@@ -55,6 +56,7 @@ public:
     void OnDocumentChanged();
 
 protected:
+    bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
@@ -73,6 +75,8 @@ private:
     void RunDesign();
     // 1150 x 900 pixels with the window frame, within the screen's available area.
     void FitToScreen();
+    // The window frame around the client area, as far as it is known.
+    QMargins FrameMargins() const;
     // The print preview takes the place of the panel and the panes until it is closed.
     void OpenPreview();
     void ClosePreview();
@@ -90,6 +94,7 @@ private:
     QFrame* m_border;
     bool m_toolBarBeforePreview = true;
     bool m_fitted = false;
+    QMargins m_fittedFrame; // the frame the window was last fitted around
     CPreviewPane* m_preview;
     CCaseTableWindow* m_caseTable = nullptr;
     QToolBar* m_toolBar = nullptr;

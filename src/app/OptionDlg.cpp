@@ -1,5 +1,6 @@
 #include "app/OptionDlg.h"
 
+#include "app/PresetCombo.h"
 #include "app/PresetLists.h"
 
 #include <QApplication>
@@ -12,6 +13,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <utility>
 
 namespace {
 
@@ -84,6 +87,45 @@ COptionDlg::COptionDlg(COptionValues& values, IMessageSink& messages, QWidget* p
 
     ShowOptionValues(m_values, m_controls);
     EnableAutoFields();
+    m_grid = grid;
+    m_seismicGrid = seismicGrid;
+}
+
+void COptionDlg::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    // The group's columns are known once every layout has placed its widgets.
+    if (!m_aligned) {
+        m_aligned = true;
+        AlignSeismicFields(*m_grid, *m_seismicGrid);
+    }
+}
+
+void COptionDlg::AlignSeismicFields(QGridLayout& above, QGridLayout& group) {
+    // The group's frame and margins shift its columns against the ones above. Its label column
+    // takes up the shift of the fields' left edges (or the label column above, when the
+    // group's labels are the wider ones), and its unit column, empty, the shift of their right
+    // edges; the fields' column stretches alike in both, so they stay in line at any width.
+    const QWidget* top = Control(IDC_GAMMA_C);
+    const QWidget* bottom = Control(kSeismicFields[0]);
+    const auto edges = [this](const QWidget* field) {
+        const QPoint left = field->mapTo(this, QPoint(0, 0));
+        return std::make_pair(left.x(), left.x() + field->width());
+    };
+    const auto widen = [this](QGridLayout& grid, int column, int by) {
+        grid.setColumnMinimumWidth(column, grid.cellRect(0, column).width() + by);
+        // The dialog grows by what it needs; then every layout places its widgets anew.
+        adjustSize();
+        layout()->activate();
+        grid.activate();
+    };
+    const int shift = edges(top).first - edges(bottom).first;
+    if (shift > 0)
+        widen(group, LabelColumn, shift);
+    else if (shift < 0)
+        widen(above, LabelColumn, -shift);
+    const int overhang = edges(bottom).second - edges(top).second;
+    if (overhang > 0)
+        widen(group, UnitColumn, overhang);
 }
 
 void COptionDlg::AddField(QGridLayout* grid, int row, int id, const QString& label,
@@ -93,11 +135,7 @@ void COptionDlg::AddField(QGridLayout* grid, int row, int id, const QString& lab
     if (presets.isEmpty()) {
         field = new QLineEdit;
     } else {
-        auto* combo = new QComboBox;
-        combo->setEditable(true);
-        combo->setInsertPolicy(QComboBox::NoInsert);
-        combo->addItems(presets);
-        field = combo;
+        field = new CPresetCombo(presets);
     }
     field->setMinimumWidth(fontMetrics().averageCharWidth() * 12);
     m_controls.Add(id, field);

@@ -25,18 +25,26 @@ public:
 
     void accept() override;
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     // A combo box when the field has presets, an edit otherwise.
     void AddField(QGridLayout* grid, int row, int id, const QString& label, const QString& unit);
     void AddAutoCheck(QGridLayout* grid, int row, int id, const QString& text);
     // Each angle field is enabled exactly while its automatic box is clear.
     void EnableAutoFields();
+    // Lines the fields of the seismic group up with the fields above it.
+    void AlignSeismicFields(QGridLayout& above, QGridLayout& group);
 
     COptionValues& m_values;
     IMessageSink& m_messages;
     CWidgetControls m_controls;
     QPushButton* m_ok = nullptr;
     QPushButton* m_cancel = nullptr;
+    QGridLayout* m_grid = nullptr;        // the rows above the seismic group
+    QGridLayout* m_seismicGrid = nullptr; // the rows of the seismic group
+    bool m_aligned = false;
 };
 
 // Runs the dialog modally over the active window.

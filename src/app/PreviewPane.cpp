@@ -16,6 +16,13 @@ constexpr int kMaxZoomStep = 2;
 const QString kOnePage = QStringLiteral("1 ページ(&O)");
 const QString kTwoPages = QStringLiteral("2 ページ(&T)");
 
+// A tool button shows its action's text without the mnemonic marks and, unless told
+// otherwise, without a trailing "...": the button says "印刷(P)..." as the menus do.
+void SetLabel(QAction& action, const QString& text) {
+    action.setText(text);
+    action.setIconText(QString(text).remove(QLatin1Char('&')));
+}
+
 } // namespace
 
 CPreviewPane::CPreviewPane(QPrinter& printer, PagePainter paint, QWidget* parent)
@@ -32,7 +39,8 @@ CPreviewPane::CPreviewPane(QPrinter& printer, PagePainter paint, QWidget* parent
     };
     m_toolBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
     for (const auto& [text, run] : buttons) {
-        QAction* action = m_toolBar->addAction(text);
+        QAction* action = m_toolBar->addAction(QString());
+        SetLabel(*action, text);
         connect(action, &QAction::triggered, this, run);
         m_actions.push_back(action);
     }
@@ -100,7 +108,7 @@ void CPreviewPane::Zoom(int step) {
 void CPreviewPane::UpdateActions() {
     m_actions[Next]->setEnabled(m_current + Shown() - 1 < m_pageCount);
     m_actions[Previous]->setEnabled(m_current > 1);
-    m_actions[OnePageTwoPages]->setText(Shown() == 2 ? kOnePage : kTwoPages);
+    SetLabel(*m_actions[OnePageTwoPages], Shown() == 2 ? kOnePage : kTwoPages);
     m_actions[ZoomIn]->setEnabled(m_zoom < kMaxZoomStep);
     m_actions[ZoomOut]->setEnabled(m_zoom > 0);
 }

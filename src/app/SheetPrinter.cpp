@@ -63,6 +63,13 @@ void CSheetPrinter::Print(QWidget* parent) {
     if (!HasPages())
         return;
     const int pages = m_doc.GetPrintPageCount();
+    // The dialog offers the printer's output file for printing to PDF. Naming a PDF file
+    // turns the printer to PDF output, so a chosen printer is selected again; the dialog
+    // clears the file when a printer is chosen.
+    const QString printerName = m_printer.printerName();
+    m_printer.setOutputFileName(m_pdfPath);
+    if (!printerName.isEmpty())
+        m_printer.setPrinterName(printerName);
     QPrintDialog dialog(&m_printer, parent);
     dialog.setMinMax(1, std::max(pages, 1));
     {

@@ -28,6 +28,8 @@ public:
     void Setup(QWidget* parent);
     // The title a job and a PDF file carry.
     void SetDocumentTitle(const QString& title);
+    // The file the print dialog offers for printing to PDF.
+    void SetPdfPath(const QString& path) { m_pdfPath = path; }
 
     // Pages first to last (from 1), clamped to the document's page count, on printer. A job
     // without pages prints nothing; a job that cannot start is reported.
@@ -38,4 +40,5 @@ private:
     IMessageSink& m_messages;
     QWidget& m_panel;
     QPrinter m_printer;
+    QString m_pdfPath;
 };

@@ -9,6 +9,7 @@
 #include "app/TextClipboard.h"
 #include "doc/MessageSink.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -54,7 +55,10 @@ void CTARVOView::UpdateScrollBars() {
     const QSize visible = viewport()->size();
     horizontalScrollBar()->setRange(0, std::max(0, kScrollWidth - visible.width()));
     const int height =
-        ShowsSheet() ? ScrollHeightFor(*m_doc.GetCase(m_doc.m_nCurrent)) : kScrollHeight;
+        ShowsSheet()
+            ? ScrollHeightFor(*m_doc.GetCase(m_doc.m_nCurrent), m_doc.BarTable(), m_doc.m_nFontSize,
+                              viewport()->logicalDpiX(), viewport()->logicalDpiY(), kScrollHeight)
+            : kScrollHeight;
     verticalScrollBar()->setRange(0, std::max(0, height - visible.height()));
 }
 
@@ -78,6 +82,22 @@ void CTARVOView::resizeEvent(QResizeEvent* event) {
 
 void CTARVOView::scrollContentsBy(int, int) {
     viewport()->update();
+}
+
+void CTARVOView::keyPressEvent(QKeyEvent* event) {
+    // Home and End go to the top and the bottom of the scroll range, keeping the horizontal
+    // position; with Ctrl also to its left edge, where the rows begin.
+    const bool home = event->key() == Qt::Key_Home;
+    const bool end = event->key() == Qt::Key_End;
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    if ((!home && !end) || (modifiers != Qt::NoModifier && modifiers != Qt::ControlModifier)) {
+        QAbstractScrollArea::keyPressEvent(event);
+        return;
+    }
+    const QScrollBar* vertical = verticalScrollBar();
+    const int x = modifiers == Qt::ControlModifier ? 0 : ScrollPosition().x();
+    ScrollTo(QPoint(x, home ? vertical->minimum() : vertical->maximum()));
+    event->accept();
 }
 
 void CTARVOView::mousePressEvent(QMouseEvent* event) {

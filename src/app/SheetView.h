@@ -1,8 +1,9 @@
 // The view of the document: the calculation sheet of the current case, or the input
 // explanation picture when there is no case or the picture was asked for. The scroll area is
-// fixed at 1000 x 2500 pixels; the left mouse button drags the sheet with the mouse. The view
-// keeps nothing about what it shows: each repaint asks the document and computes the case
-// anew.
+// 1000 x 2500 pixels, longer for a sheet with seismic checks; the left mouse button drags the sheet
+// with the mouse. The view keeps nothing about what it shows: each repaint asks the document and
+// computes the case anew. Home and End scroll to the top and the bottom, Ctrl+Home and Ctrl+End
+// also to the left edge.
 #pragma once
 
 #include <QAbstractScrollArea>
@@ -35,6 +36,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;

@@ -13,6 +13,7 @@
 #include "doc/TARVODoc.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QIcon>
 #include <QLibraryInfo>
@@ -166,8 +167,21 @@ void CTARVOApp::OnFileNew() {
     m_frame->Splitter().ScrollAllToOrigin();
 }
 
+QString CTARVOApp::LastFolder() const {
+    if (!m_path.isEmpty())
+        return QFileInfo(m_path).absolutePath();
+    const QStringList& recent = m_recent.Files();
+    return recent.isEmpty() ? QString() : QFileInfo(recent.first()).absolutePath();
+}
+
+QString CTARVOApp::ProposedPath(const QString& extension) const {
+    const QString name = m_path.isEmpty() ? kUntitled : QFileInfo(m_path).completeBaseName();
+    const QString folder = LastFolder();
+    return folder.isEmpty() ? name + extension : QDir(folder).filePath(name + extension);
+}
+
 void CTARVOApp::OnFileOpen() {
-    const QString path = m_services.files.GetOpenFileName(m_frame.get());
+    const QString path = m_services.files.GetOpenFileName(m_frame.get(), LastFolder());
     if (!path.isEmpty())
         OpenDocumentFile(path);
 }
@@ -205,7 +219,7 @@ bool CTARVOApp::OnFileSave() {
 }
 
 bool CTARVOApp::OnFileSaveAs() {
-    const QString proposed = m_path.isEmpty() ? kUntitled + kDefaultExtension : m_path;
+    const QString proposed = m_path.isEmpty() ? ProposedPath(kDefaultExtension) : m_path;
     const QString path = m_services.files.GetSaveFileName(m_frame.get(), proposed);
     return !path.isEmpty() && SaveDocument(path);
 }

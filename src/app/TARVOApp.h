@@ -56,6 +56,11 @@ public:
 
     // The document's title: its file name, or "無題" before it was saved or read.
     QString Title() const;
+    // The folder of the document's file, else of the most recent file; empty without either.
+    QString LastFolder() const;
+    // A path for an output of the document: its name (or the untitled name) with extension
+    // in LastFolder.
+    QString ProposedPath(const QString& extension) const;
 
     void OnFileNew();
     void OnFileOpen();

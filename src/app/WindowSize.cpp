@@ -14,3 +14,11 @@ QPoint FittedOuterPosition(const QRect& outer, const QRect& available) {
     return QPoint(std::clamp(outer.left(), available.left(), right),
                   std::clamp(outer.top(), available.top(), bottom));
 }
+
+QRect OuterRectOverArea(const QRect& area, int height, const QRect& available) {
+    const QSize size = QSize(area.width(), std::min(height, area.height()))
+                           .boundedTo(available.size())
+                           .expandedTo(QSize(1, 1));
+    const QRect outer(QPoint(area.left(), area.bottom() - size.height() + 1), size);
+    return QRect(FittedOuterPosition(outer, available), size);
+}

@@ -13,3 +13,7 @@ QSize FittedClientSize(const QSize& wanted, const QSize& available, const QMargi
 // Where a window of outer rectangle 'outer' stands so that as much of it as possible lies
 // within 'available', its top left corner always within.
 QPoint FittedOuterPosition(const QRect& outer, const QRect& available);
+
+// The outer rectangle of a window that stands over the lower part of 'area': as wide as the
+// area, 'height' high at most, its bottom on the area's bottom, and held within 'available'.
+QRect OuterRectOverArea(const QRect& area, int height, const QRect& available);

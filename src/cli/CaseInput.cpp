@@ -1,11 +1,14 @@
 #include "cli/CaseInput.h"
 
+#include "cli/Command.h"
 #include "cli/Console.h"
 #include "cli/CountArgument.h"
 #include "model/BarTable.h"
 #include "model/FileBytes.h"
 #include "model/ModuleFolder.h"
 #include "model/TextCodec.h"
+
+#include <algorithm>
 
 const CliOption kCaseOption = {"case", "N",
                                "N 番目のケース（1 から数える）。既定: ファイルの現在のケース",
@@ -47,18 +50,20 @@ bool LoadDocumentOrDefault(const CCommandLine& line, CaseDocument& document) {
     return true;
 }
 
-CRTData* SelectCase(const CCommandLine& line, CaseDocument& document) {
+CRTData* SelectCase(const CCommandLine& line, CaseDocument& document, const std::string& file) {
+    const std::string prefix = file.empty() ? std::string() : file + ": ";
     const int count = static_cast<int>(document.cases.size());
     if (count == 0) {
-        PrintError(kNoCaseMessage);
+        PrintError(prefix + kNoCaseMessage);
         return nullptr;
     }
     int index = document.settings.nCurrent;
     if (const std::optional<std::string> number = line.Value(kCaseOption.name)) {
         int n = 0;
         if (!ParsePositive(*number, n) || n > count) {
-            PrintError("--case " + *number + ": ケース番号は 1 から " + std::to_string(count) +
-                       " までです / the cases are numbered 1 to " + std::to_string(count));
+            PrintError(prefix + "--case " + *number + ": ケース番号は 1 から " +
+                       std::to_string(count) + " までです / the cases are numbered 1 to " +
+                       std::to_string(count));
             return nullptr;
         }
         index = n - 1;
@@ -66,17 +71,35 @@ CRTData* SelectCase(const CCommandLine& line, CaseDocument& document) {
     return &document.cases[static_cast<std::size_t>(index)];
 }
 
-void LoadBarTableFor(const CCommandLine& line, CaseDocument& document) {
+int ForEachDocument(
+    const CCommandLine& line,
+    const std::function<int(const std::string& file, CaseDocument& document)>& each) {
+    int worst = kExitOk;
+    for (const std::string& file : line.Operands()) {
+        CaseDocument document;
+        const int status = LoadCaseDocument(file, document) ? each(file, document) : kExitError;
+        worst = std::max(worst, status);
+        if (OutputFailed())
+            break;
+    }
+    return worst;
+}
+
+std::string FileHeading(const std::string& what, const char* lineEnd) {
+    return "==> " + what + " <==" + lineEnd;
+}
+
+CBarTable LoadBarTableFor(const CCommandLine& line) {
     const std::string path =
         line.Value(kReinfOption.name).value_or(GetModuleFolder() + "reinf.txt");
     BarTableLoad table = LoadBarTable(path);
-    document.bars = table.table;
     s_tableMissing = !table;
     if (!table)
         PrintError(path + ": " + EncodeUtf8(kBarTableLoadFailedMessage) + " (" + table.reason +
                    ")");
     if (table.linesLeftOut)
         PrintError(path + ": " + EncodeUtf8(kBarTableLinesLeftOutMessage));
+    return table.table;
 }
 
 bool BarTableMissing() {
@@ -88,6 +111,6 @@ CRTData* LoadChosenCase(const CCommandLine& line, CaseDocument& document) {
         return nullptr;
     CRTData* record = SelectCase(line, document);
     if (record != nullptr)
-        LoadBarTableFor(line, document);
+        document.bars = LoadBarTableFor(line);
     return record;
 }

@@ -1,6 +1,8 @@
 // The commands of tarvo-cli. Each command lives in its own source file and is listed once in
 // the command table (Commands.cpp); the dispatcher, the help text and the command line of each
-// command work from that table.
+// command work from that table. The table holds no Qt: the text commands run in tarvo-cli
+// itself, which links the core only, and the drawing commands (png, pdf) in the drawing
+// program tarvo-cli-draw beside it.
 #pragma once
 
 #include "cli/CommandLine.h"
@@ -22,8 +24,13 @@ struct CliCommand {
     std::vector<CliOption> options;
     std::size_t minOperands;
     std::size_t maxOperands;
+    // Runs the command on its command line and returns its status; nullptr for a drawing
+    // command, which the dispatcher hands to the drawing program.
     int (*run)(const CCommandLine& line);
 };
+
+// A command line of any number of operands.
+constexpr std::size_t kAnyNumber = static_cast<std::size_t>(-1);
 
 extern const CliCommand kSheetCommand;
 extern const CliCommand kCheckCommand;

@@ -1,11 +1,11 @@
-// The command line of one command, read with Qt's parser against the options the command
-// accepts: operands, options as "--name VALUE" or "--name=VALUE", "-x VALUE" for an option with
-// a short name, flags without a value, and "--" ending the options. Options may follow the
-// operands; the value of an option is the next argument whatever it starts with; a lone "-" is
-// an operand; a dash before a word names one option, never a group of one-letter options.
+// The command line of one command, read against the options the command accepts: operands,
+// options as "--name VALUE" or "--name=VALUE", "-x VALUE" for an option with a short name, flags
+// without a value, and "--" ending the options. Options may follow the operands; the value of an
+// option is the next argument whatever it starts with; a lone "-" is an operand; one dash or two
+// before a word name one option by its long or short name ("-case", "--o"), never a group of
+// one-letter options. Arguments are bytes: a file name that is not UTF-8 reaches the file
+// functions unchanged.
 #pragma once
-
-#include <QCommandLineParser>
 
 #include <optional>
 #include <string>
@@ -28,12 +28,12 @@ class CCommandLine {
 public:
     // The options of a command; every command line also takes the help flag.
     explicit CCommandLine(const std::vector<CliOption>& accepted);
-    CCommandLine(const CCommandLine&) = delete;
-    CCommandLine& operator=(const CCommandLine&) = delete;
 
     // Reads args, the arguments after the command's name. On an unknown option, a flag given a
-    // value, an option missing its value or an option given twice that is not repeatable
-    // returns false with a message (Japanese / English) in error.
+    // value, an option missing its value or an option given twice that is not repeatable returns
+    // false with a message
+    // (Japanese / English) in error. The first unknown option is said before a missing value,
+    // a missing value before a flag's value, and that before an option given twice.
     bool Parse(const std::vector<std::string>& args, std::string& error);
 
     // The value of the option with this long name as given, empty for a flag; nothing when the
@@ -44,16 +44,24 @@ public:
 
     const std::vector<std::string>& Operands() const { return m_operands; }
 
+    // The arguments Parse read, as they were given: the command line handed on to the program
+    // that draws.
+    const std::vector<std::string>& Arguments() const { return m_arguments; }
+
     // Whether the help flag was given in a form that AsksForHelp leaves to the parser, such as
     // "--h" or "-help".
     bool HelpAsked() const;
 
 private:
-    // The accepted option with this long or short name; nullptr when there is none.
-    const CliOption* Find(const QString& name) const;
-    qsizetype TimesGiven(const CliOption& option) const;
+    // The index of the accepted option with this long or short name; nothing when there is
+    // none.
+    std::optional<std::size_t> Find(const std::string& name) const;
 
     std::vector<CliOption> m_accepted;
-    QCommandLineParser m_parser;
+    std::vector<std::string> m_arguments;
     std::vector<std::string> m_operands;
+    // Per accepted option: the values given (a flag's entry is empty) and how often it was
+    // named.
+    std::vector<std::vector<std::string>> m_values;
+    std::vector<int> m_given;
 };

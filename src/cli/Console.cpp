@@ -22,6 +22,10 @@ void PrintOut(std::string_view utf8) {
         NoteOutputError();
 }
 
+bool OutputFailed() {
+    return g_outputError != 0;
+}
+
 int FinishOutput() {
     if (std::fflush(stdout) != 0)
         NoteOutputError();

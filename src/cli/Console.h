@@ -8,6 +8,10 @@
 void PrintOut(std::wstring_view text);
 void PrintOut(std::string_view utf8);
 
+// Whether a write to standard output has failed so far (the reader went away, the disk is
+// full): a command that writes much stops there.
+bool OutputFailed();
+
 // Flushes standard output; 0 when everything written to it arrived, else the system's error
 // number of the first failure.
 int FinishOutput();

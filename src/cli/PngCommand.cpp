@@ -1,40 +1,13 @@
-// tarvo-cli png: the screen view of a case's sheet as a PNG image.
+// tarvo-cli png: the screen view of a case's sheet as a PNG image, drawn by the drawing program
+// (PngDrawing.cpp).
+#include "cli/CaseInput.h"
 #include "cli/Command.h"
-#include "cli/Console.h"
-#include "cli/RenderOutput.h"
-#include "render/ScreenView.h"
-
-#include <QBuffer>
-#include <QImage>
+#include "cli/DrawingCommands.h"
 
 namespace {
 
-constexpr int kScreenDpi = 96;
-constexpr int kMaxDpi = 600; // 6250 x 15625 pixels
-
 const CliOption kPngDpiOption = {"dpi", "D", "解像度（ピクセル/インチ）。既定: 96。上限: 600",
                                  "resolution in pixels per inch; default 96, at most 600"};
-
-int RunPng(const CCommandLine& line) {
-    int dpi = 0;
-    const std::optional<std::string> out = OutputPath(line);
-    if (!out || !ReadDpi(line, kScreenDpi, kMaxDpi, dpi))
-        return kExitError;
-    CaseDocument document;
-    CRTData* record = LoadChosenCase(line, document);
-    if (record == nullptr)
-        return kExitError;
-
-    CGuiSession gui;
-    const QImage image = RenderScreenView(*record, document.bars, document.settings.nFontSize, dpi);
-    QByteArray png;
-    QBuffer buffer(&png);
-    if (image.isNull() || !buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG")) {
-        PrintError("画像を作れません / the image cannot be made");
-        return kExitError;
-    }
-    return WriteOutput(*out, png) ? kExitOk : kExitError;
-}
 
 } // namespace
 
@@ -50,5 +23,5 @@ const CliCommand kPngCommand = {
     {kOutputOption, kCaseOption, kPngDpiOption, kReinfOption},
     0,
     1,
-    RunPng,
+    nullptr,
 };

@@ -7,9 +7,6 @@
 #include <cstdint>
 #include <vector>
 
-const CliOption kOutputOption = {"output", "OUT", "書き出すファイル（必須）",
-                                 "the file to write (required)", 'o'};
-
 CGuiSession::CGuiSession() {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");

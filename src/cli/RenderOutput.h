@@ -1,18 +1,17 @@
-// What the commands that render the sheet (png, pdf) share: Qt's painting and font services,
-// the --output and --dpi options, the case file or a new default case as input, and the
-// crash-safe writing of the result.
+// The drawing program's side of the commands that render the sheet (png, pdf): what they
+// share (Qt's painting and font services, the --output and --dpi options, the case file or a
+// new default case as input, the crash-safe writing of the result) and the two drawings.
 #pragma once
 
 #include "cli/CaseInput.h"
-#include "cli/CommandLine.h"
+#include "cli/Command.h"
+#include "cli/DrawingCommands.h"
 
 #include <QByteArray>
 #include <QGuiApplication>
 
 #include <optional>
 #include <string>
-
-extern const CliOption kOutputOption;
 
 // Qt's GUI services for the lifetime of a command, on the offscreen platform unless another
 // is asked for through QT_QPA_PLATFORM: rendering needs no display. Qt's notices stay off
@@ -42,3 +41,8 @@ std::optional<std::string> OutputPath(const CCommandLine& line);
 // Replaces the file at path with bytes, never leaving it half-written; a failure is reported
 // on standard error.
 bool WriteOutput(const std::string& path, const QByteArray& bytes);
+
+// The commands themselves, on their command lines: the image of the screen view of a case, and
+// the printed pages of the marked cases.
+int DrawPng(const CCommandLine& line);
+int DrawPdf(const CCommandLine& line);

@@ -13,48 +13,68 @@ namespace {
 
 const CTableColumn kOverallColumn = {"verdict", L"総合判定", CellKind::Verdict, false};
 
-CTableRow BuildRow(int position, const CRTData& stored, const CBarTable& bars,
-                   const std::vector<CColumnGroup>& groups) {
-    CTableRow row;
+} // namespace
+
+const std::vector<CTableColumn>& CaseTableColumns() {
+    static const std::vector<CTableColumn> columns = [] {
+        std::vector<CTableColumn> all;
+        for (const CColumnGroup& group : CaseTableGroups()) {
+            for (const CColumnDef& def : group.columns)
+                all.push_back(def.column);
+        }
+        all.push_back(kOverallColumn);
+        return all;
+    }();
+    return columns;
+}
+
+void CCaseTableRowMaker::Make(int position, const CRTData& stored, CTableRow& row,
+                              std::size_t first) {
     row.position = position;
+    row.cells.resize(first + CaseTableColumns().size());
     // The inputs are shown with the derived fields (δ, δw, θw, KA) the calculation used; the
     // document's case is left as it is.
-    row.result = Calculate(stored, bars);
-    CRTData calculated = stored;
-    ApplyDerivedInputs(calculated, row.result);
-    CControlTexts panel;
-    FillPanel(panel, calculated);
-    CControlTexts options;
-    ShowOptionValues(ShownOptionValues(calculated), options);
-    const CCaseValues values{position, calculated, row.result, panel, options};
+    row.result = Calculate(stored, m_bars);
+    m_case = stored;
+    ApplyDerivedInputs(m_case, row.result);
+    FillPanel(m_panel, m_case);
+    ShowOptionValues(ShownOptionValues(m_case), m_options);
+    const CCaseValues values{position, m_case, row.result, m_panel, m_options};
 
-    for (const CColumnGroup& group : groups) {
-        for (const CColumnDef& def : group.columns)
-            row.cells.push_back(def.cell(values));
-    }
     // Every judgement the sheet prints counts, and so does the overturning stop, which ends
     // the sheet whatever the required safety factor.
     const bool ok = AllChecksOK(row.result);
+    auto cell = row.cells.begin() + static_cast<std::ptrdiff_t>(first);
+    for (const CColumnGroup& group : CaseTableGroups()) {
+        for (const CColumnDef& def : group.columns) {
+            cell->empty = true;
+            cell->text.clear();
+            cell->value = 0;
+            cell->ok = false;
+            def.cell(values, *cell);
+            ++cell;
+        }
+    }
     row.ok = ok;
-    CTableCell overall;
-    overall.empty = false;
-    overall.ok = ok;
-    overall.text = VerdictText(ok);
-    row.cells.push_back(overall);
+    cell->empty = false;
+    cell->ok = ok;
+    cell->value = 0;
+    cell->text = VerdictText(ok);
+}
+
+CTableRow BuildCaseTableRow(int position, const CRTData& stored, const CBarTable& bars) {
+    CCaseTableRowMaker maker(bars);
+    CTableRow row;
+    maker.Make(position, stored, row);
     return row;
 }
 
-} // namespace
-
 CCaseTable BuildCaseTable(const std::vector<CRTData>& cases, const CBarTable& bars) {
-    const std::vector<CColumnGroup>& groups = CaseTableGroups();
     CCaseTable table;
-    for (const CColumnGroup& group : groups) {
-        for (const CColumnDef& def : group.columns)
-            table.columns.push_back(def.column);
-    }
-    table.columns.push_back(kOverallColumn);
+    table.columns = CaseTableColumns();
+    CCaseTableRowMaker maker(bars);
+    table.rows.resize(cases.size());
     for (std::size_t i = 0; i < cases.size(); ++i)
-        table.rows.push_back(BuildRow(static_cast<int>(i) + 1, cases[i], bars, groups));
+        maker.Make(static_cast<int>(i) + 1, cases[i], table.rows[i]);
     return table;
 }

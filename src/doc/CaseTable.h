@@ -6,6 +6,7 @@
 #pragma once
 
 #include "calc/DesignResult.h"
+#include "doc/ControlTexts.h"
 #include "model/BarTable.h"
 #include "model/RTData.h"
 
@@ -43,6 +44,32 @@ struct CCaseTable {
     std::vector<CTableColumn> columns; // the last one is the overall verdict
     std::vector<CTableRow> rows;
 };
+
+// The columns of the table, the overall verdict last.
+const std::vector<CTableColumn>& CaseTableColumns();
+
+// Makes the rows of a table case after case, each into the same row: the row's cells, the case
+// calculated and the form texts it is shown with keep their room from one case to the next, so
+// that a table of any length is written row by row, holding one row, without allocating for
+// every cell.
+class CCaseTableRowMaker {
+public:
+    explicit CCaseTableRowMaker(const CBarTable& bars) : m_bars(bars) {}
+
+    // Calculates the case with the bar table (the document is not touched) and fills the row;
+    // position is its place in the list, 1 for the first. The case's cells start at `first`: the
+    // cells before are the caller's (a column of its own in front of the table's).
+    void Make(int position, const CRTData& stored, CTableRow& row, std::size_t first = 0);
+
+private:
+    const CBarTable& m_bars;
+    CRTData m_case;
+    CControlTexts m_panel;
+    CControlTexts m_options;
+};
+
+// One row made on its own.
+CTableRow BuildCaseTableRow(int position, const CRTData& stored, const CBarTable& bars);
 
 // Calculates every case with the bar table (the document is not touched) and builds the table.
 CCaseTable BuildCaseTable(const std::vector<CRTData>& cases, const CBarTable& bars);

@@ -9,53 +9,40 @@
 #include <limits>
 #include <utility>
 
-std::wstring CControlTexts::GetText(int id) const {
-    auto it = m_texts.find(id);
-    return it == m_texts.end() ? std::wstring() : it->second;
-}
-
-bool CControlTexts::IsChecked(int id) const {
-    auto it = m_checks.find(id);
-    return it != m_checks.end() && it->second;
-}
-
 namespace {
 
-using CellRule = std::function<CTableCell(const CCaseValues&)>;
+using CellRule = std::function<void(const CCaseValues&, CTableCell&)>;
+using Condition = std::function<bool(const CCaseValues&)>;
 
-CTableCell TextCell(const std::wstring& text) {
-    CTableCell cell;
+void SetText(CTableCell& cell, const std::wstring& text) {
     cell.empty = false;
     cell.text = text;
-    return cell;
 }
 
 // A value shown as text; the text the panel or the dialog shows is read back for the value.
-CTableCell ShownNumberCell(const std::wstring& text) {
-    CTableCell cell = TextCell(text);
+void SetShownNumber(CTableCell& cell, const std::wstring& shown) {
+    SetText(cell, shown);
+    const std::wstring& text = cell.text;
     if (!ScanDecimal(text, cell.value)) {
         const bool negative = text.find(L'-') != std::wstring::npos;
         cell.value = text.find(L"inf") != std::wstring::npos
                          ? (negative ? -1 : 1) * std::numeric_limits<double>::infinity()
                          : std::numeric_limits<double>::quiet_NaN();
     }
-    return cell;
 }
 
 // A value with the field format of the sheet row that prints it ("%6.2f", ...), without the
 // leading blanks of the field width.
-CTableCell SheetNumberCell(const wchar_t* format, double value) {
-    std::wstring text = FormatSheetLine(format, value);
-    text.erase(0, text.find_first_not_of(L' '));
-    CTableCell cell = TextCell(text);
+void SetSheetNumber(CTableCell& cell, const wchar_t* format, double value) {
+    FormatSheetLineInto(cell.text, format, value);
+    cell.text.erase(0, cell.text.find_first_not_of(L' '));
+    cell.empty = false;
     cell.value = value;
-    return cell;
 }
 
-CTableCell VerdictCell(bool ok) {
-    CTableCell cell = TextCell(VerdictText(ok));
+void SetVerdict(CTableCell& cell, bool ok) {
+    SetText(cell, VerdictText(ok));
     cell.ok = ok;
-    return cell;
 }
 
 CColumnDef Column(std::string key, std::wstring header, CellKind kind, bool input, CellRule rule) {
@@ -64,43 +51,49 @@ CColumnDef Column(std::string key, std::wstring header, CellKind kind, bool inpu
 
 // An input as the panel or the dialog shows it.
 CColumnDef PanelText(std::string key, std::wstring header, int id) {
-    return Column(std::move(key), std::move(header), CellKind::Text, true,
-                  [id](const CCaseValues& v) { return TextCell(v.panel.GetText(id)); });
+    return Column(
+        std::move(key), std::move(header), CellKind::Text, true,
+        [id](const CCaseValues& v, CTableCell& cell) { SetText(cell, v.panel.Text(id)); });
 }
 CColumnDef PanelNumber(std::string key, std::wstring header, int id) {
-    return Column(std::move(key), std::move(header), CellKind::Number, true,
-                  [id](const CCaseValues& v) { return ShownNumberCell(v.panel.GetText(id)); });
+    return Column(
+        std::move(key), std::move(header), CellKind::Number, true,
+        [id](const CCaseValues& v, CTableCell& cell) { SetShownNumber(cell, v.panel.Text(id)); });
 }
 CColumnDef OptionNumber(std::string key, std::wstring header, int id) {
-    return Column(std::move(key), std::move(header), CellKind::Number, true,
-                  [id](const CCaseValues& v) { return ShownNumberCell(v.options.GetText(id)); });
+    return Column(
+        std::move(key), std::move(header), CellKind::Number, true,
+        [id](const CCaseValues& v, CTableCell& cell) { SetShownNumber(cell, v.options.Text(id)); });
 }
 CColumnDef OptionFlag(std::string key, std::wstring header, int id) {
     return Column(std::move(key), std::move(header), CellKind::Number, true,
-                  [id](const CCaseValues& v) {
-                      return ShownNumberCell(v.options.IsChecked(id) ? L"1" : L"0");
+                  [id](const CCaseValues& v, CTableCell& cell) {
+                      SetShownNumber(cell, v.options.IsChecked(id) ? L"1" : L"0");
                   });
 }
 
 // A result the sheet prints, when the sheet prints it.
 CColumnDef Result(std::string key, std::wstring header, const wchar_t* format,
-                  std::function<double(const CCaseValues&)> value,
-                  std::function<bool(const CCaseValues&)> printed = nullptr) {
+                  std::function<double(const CCaseValues&)> value, Condition printed = nullptr) {
     return Column(std::move(key), std::move(header), CellKind::Number, false,
-                  [format, value, printed](const CCaseValues& v) {
-                      return printed && !printed(v) ? CTableCell()
-                                                    : SheetNumberCell(format, value(v));
+                  [format, value, printed](const CCaseValues& v, CTableCell& cell) {
+                      if (!printed || printed(v))
+                          SetSheetNumber(cell, format, value(v));
                   });
 }
 
 CColumnGroup CaseColumns() {
     return {{
         Column("position", L"No.", CellKind::Number, false,
-               [](const CCaseValues& v) { return ShownNumberCell(std::to_wstring(v.position)); }),
+               [](const CCaseValues& v, CTableCell& cell) {
+                   SetShownNumber(cell, std::to_wstring(v.position));
+               }),
         Column("title", L"タイトル", CellKind::Text, false,
-               [](const CCaseValues& v) { return TextCell(v.c.m_strTitle); }),
+               [](const CCaseValues& v, CTableCell& cell) { SetText(cell, v.c.m_strTitle); }),
         Column("print", L"印刷", CellKind::Number, false,
-               [](const CCaseValues& v) { return ShownNumberCell(v.c.m_bPrint ? L"1" : L"0"); }),
+               [](const CCaseValues& v, CTableCell& cell) {
+                   SetShownNumber(cell, v.c.m_bPrint ? L"1" : L"0");
+               }),
     }};
 }
 
@@ -122,9 +115,9 @@ CColumnGroup PanelColumns() {
         // The panel's friction field holds φ only in the φ-entered mode; an entered KA is the
         // KA of the results.
         Column("phi", L"φ(°)", CellKind::Number, true,
-               [](const CCaseValues& v) {
-                   return v.c.PhiEntered() ? ShownNumberCell(v.panel.GetText(IDC_PHI))
-                                           : CTableCell();
+               [](const CCaseValues& v, CTableCell& cell) {
+                   if (v.c.PhiEntered())
+                       SetShownNumber(cell, v.panel.Text(IDC_PHI));
                }),
         PanelNumber("gammaS", L"γs(kN/m^3)", IDC_GAMMA_S),
         PanelNumber("fe", L"fe(kN/m^2)", IDC_FE),
@@ -215,13 +208,13 @@ const CSeismicMember& SeismicMemberOf(const CSeismicResult& s, const MemberOf& m
     return s.*m.seismic;
 }
 
-std::function<bool(const CCaseValues&)> Designed(const MemberOf& m) {
+Condition Designed(const MemberOf& m) {
     if (!m.length)
         return nullptr;
     return [length = m.length](const CCaseValues& v) { return SlabDesigned(v.c.*length); };
 }
 
-std::function<bool(const CCaseValues&)> InSummary(const MemberOf& m) {
+Condition InSummary(const MemberOf& m) {
     if (!m.length)
         return nullptr;
     return [length = m.length](const CCaseValues& v) { return SlabInSummary(v.c.*length); };
@@ -269,14 +262,13 @@ const LevelOf kLevels[] = {
     {"large", L"大地震時", &CDesignResult::large, true},
 };
 
-std::function<bool(const CCaseValues&)> Checked(const LevelOf& l) {
+Condition Checked(const LevelOf& l) {
     return [level = l.level](const CCaseValues& v) { return (v.r.*level).checked; };
 }
 
 // The member's rows of a level stand when the level is checked and the sheet prints the
 // member's block (or, for the stress ratio, its summary row).
-std::function<bool(const CCaseValues&)> CheckedAnd(const LevelOf& l,
-                                                   std::function<bool(const CCaseValues&)> also) {
+Condition CheckedAnd(const LevelOf& l, Condition also) {
     auto checked = Checked(l);
     if (!also)
         return checked;
@@ -321,11 +313,12 @@ CColumnGroup Judgements() {
     std::vector<CColumnDef> columns;
     for (int i = 0; i < kCheckCount; ++i) {
         const CCheckName& name = CheckName(static_cast<CheckId>(i));
-        columns.push_back(
-            Column(name.key, name.label, CellKind::Verdict, false, [i](const CCaseValues& v) {
-                const CJudgedCheck& check = v.r.checks[i];
-                return check.printed ? VerdictCell(check.ok) : CTableCell();
-            }));
+        columns.push_back(Column(name.key, name.label, CellKind::Verdict, false,
+                                 [i](const CCaseValues& v, CTableCell& cell) {
+                                     const CJudgedCheck& check = v.r.checks[i];
+                                     if (check.printed)
+                                         SetVerdict(cell, check.ok);
+                                 }));
     }
     return {columns};
 }

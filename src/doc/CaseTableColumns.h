@@ -5,24 +5,10 @@
 #pragma once
 
 #include "doc/CaseTable.h"
-#include "doc/DialogControls.h"
+#include "doc/ControlTexts.h"
 
 #include <functional>
-#include <map>
 #include <vector>
-
-// The texts and check boxes of a form as a fill from a case leaves them, without any widget.
-class CControlTexts : public IDialogControls {
-public:
-    std::wstring GetText(int id) const override;
-    void SetText(int id, const std::wstring& text) override { m_texts[id] = text; }
-    bool IsChecked(int id) const override;
-    void SetCheck(int id, bool checked) override { m_checks[id] = checked; }
-
-private:
-    std::map<int, std::wstring> m_texts;
-    std::map<int, bool> m_checks;
-};
 
 // One calculated case as the column rules see it.
 struct CCaseValues {
@@ -35,7 +21,9 @@ struct CCaseValues {
 
 struct CColumnDef {
     CTableColumn column;
-    std::function<CTableCell(const CCaseValues&)> cell;
+    // Fills the cell of a case. The cell comes empty (its text cleared, keeping its room from
+    // an earlier row); a cell the sheet does not print is left so.
+    std::function<void(const CCaseValues&, CTableCell&)> cell;
 };
 
 struct CColumnGroup {

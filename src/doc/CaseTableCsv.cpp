@@ -2,68 +2,115 @@
 
 #include "model/TextCodec.h"
 
-std::wstring SingleLineText(std::wstring text) {
-    for (wchar_t& ch : text) {
-        if (ch == L'\t' || ch == L'\r' || ch == L'\n')
-            ch = L' ';
-    }
-    return text;
-}
-
-CTableSelection WholeTable(const CCaseTable& table) {
-    CTableSelection selection;
-    for (std::size_t i = 0; i < table.columns.size(); ++i)
-        selection.columns.push_back(static_cast<int>(i));
-    for (std::size_t i = 0; i < table.rows.size(); ++i)
-        selection.rows.push_back(static_cast<int>(i));
-    return selection;
-}
+#include <algorithm>
 
 namespace {
 
-std::wstring CsvField(const std::wstring& text) {
-    if (text.find_first_of(L",\"\r\n") == std::wstring::npos)
-        return text;
+bool NeedsQuotes(const std::wstring& text) {
+    for (wchar_t ch : text) {
+        if (ch == L',' || ch == L'"' || ch == L'\r' || ch == L'\n')
+            return true;
+    }
+    return false;
+}
+
+// A CSV field in UTF-8: quoted, with its quotes doubled, when it holds a comma, a quote or a
+// line break.
+void AppendCsvField(std::string& out, const std::wstring& text) {
+    if (!NeedsQuotes(text)) {
+        AppendUtf8(out, text);
+        return;
+    }
     std::wstring quoted = L"\"";
     for (wchar_t ch : text) {
         if (ch == L'"')
             quoted += L'"';
         quoted += ch;
     }
-    return quoted + L"\"";
+    quoted += L'"';
+    AppendUtf8(out, quoted);
 }
 
-// The heading row and the rows of the selection, each field passed through field.
-template <typename FieldFn>
-std::wstring Delimited(const CCaseTable& table, const CTableSelection& selection, wchar_t delimiter,
-                       FieldFn field) {
-    std::wstring out;
-    auto line = [&](auto textOf) {
-        bool first = true;
-        for (int column : selection.columns) {
-            if (!first)
-                out += delimiter;
-            first = false;
-            out += field(textOf(column));
-        }
-        out += L"\r\n";
-    };
-    line([&](int column) { return table.columns[column].header; });
-    for (int row : selection.rows) {
-        const CTableRow& r = table.rows[row];
-        line([&](int column) {
-            return r.cells[column].empty ? std::wstring() : r.cells[column].text;
-        });
-    }
-    return out;
+void AppendTabField(std::wstring& out, const std::wstring& text) {
+    out += SingleLineText(text);
 }
+
+// Appends one line of the columns, each text passed through field, ending in CR LF.
+template <typename Out, typename TextFn, typename FieldFn>
+void AppendLine(Out& out, const std::vector<int>& columns, char delimiter, TextFn textOf,
+                FieldFn field) {
+    using Char = typename Out::value_type;
+    bool first = true;
+    for (int column : columns) {
+        if (!first)
+            out += static_cast<Char>(delimiter);
+        first = false;
+        field(out, textOf(column));
+    }
+    out += static_cast<Char>('\r');
+    out += static_cast<Char>('\n');
+}
+
+template <typename Out, typename FieldFn>
+void AppendHeading(Out& out, const std::vector<CTableColumn>& columns,
+                   const std::vector<int>& selected, char delimiter, FieldFn field) {
+    AppendLine(
+        out, selected, delimiter,
+        [&](int column) -> const std::wstring& { return columns[column].header; }, field);
+}
+
+template <typename Out, typename FieldFn>
+void AppendRow(Out& out, const CTableRow& row, const std::vector<int>& selected, char delimiter,
+               FieldFn field) {
+    static const std::wstring kEmpty;
+    AppendLine(
+        out, selected, delimiter,
+        [&](int column) -> const std::wstring& {
+            const CTableCell& cell = row.cells[column];
+            return cell.empty ? kEmpty : cell.text;
+        },
+        field);
+}
+
+class CCsvFormat : public CTableFormat {
+public:
+    explicit CCsvFormat(std::vector<CTableColumn> columns) : m_columns(std::move(columns)) {
+        for (std::size_t i = 0; i < m_columns.size(); ++i)
+            m_all.push_back(static_cast<int>(i));
+    }
+    std::string Heading() override {
+        std::string out = "\xEF\xBB\xBF";
+        AppendHeading(out, m_columns, m_all, ',', AppendCsvField);
+        return out;
+    }
+    std::string Row(const CTableRow& row) override {
+        std::string out;
+        out.reserve(m_longest);
+        AppendRow(out, row, m_all, ',', AppendCsvField);
+        m_longest = std::max(m_longest, out.size());
+        return out;
+    }
+
+private:
+    std::vector<CTableColumn> m_columns;
+    std::vector<int> m_all;
+    std::size_t m_longest = 0; // the longest row so far: room enough for most
+};
 
 } // namespace
 
+std::unique_ptr<CTableFormat> CsvFormat(std::vector<CTableColumn> columns) {
+    return std::make_unique<CCsvFormat>(std::move(columns));
+}
+
 std::string CaseTableCsv(const CCaseTable& table) {
-    return "\xEF\xBB\xBF" + EncodeUtf8(Delimited(table, WholeTable(table), L',', CsvField));
+    return WriteTable(*CsvFormat(table.columns), table);
 }
 
 std::wstring CaseTableTabText(const CCaseTable& table, const CTableSelection& selection) {
-    return Delimited(table, selection, L'\t', SingleLineText);
+    std::wstring out;
+    AppendHeading(out, table.columns, selection.columns, '\t', AppendTabField);
+    for (int row : selection.rows)
+        AppendRow(out, table.rows[row], selection.columns, '\t', AppendTabField);
+    return out;
 }

@@ -210,10 +210,10 @@ std::string ResultObject(const CDesignResult& r) {
 
 #undef NUMBER
 
-std::string RowObject(const CCaseTable& table, const CTableRow& row) {
+std::string RowObject(const std::vector<CTableColumn>& columns, const CTableRow& row) {
     JsonObject o;
-    for (std::size_t i = 0; i < table.columns.size(); ++i) {
-        const CTableColumn& column = table.columns[i];
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        const CTableColumn& column = columns[i];
         const CTableCell& cell = row.cells[i];
         if (cell.empty)
             o.Raw(column.key, "null");
@@ -226,11 +226,28 @@ std::string RowObject(const CCaseTable& table, const CTableRow& row) {
     return o.Close();
 }
 
+class CJsonFormat : public CTableFormat {
+public:
+    explicit CJsonFormat(std::vector<CTableColumn> columns) : m_columns(std::move(columns)) {}
+    std::string Heading() override { return "["; }
+    std::string Row(const CTableRow& row) override {
+        const char* separator = m_first ? "\n" : ",\n";
+        m_first = false;
+        return separator + RowObject(m_columns, row);
+    }
+    std::string End() override { return "\n]\n"; }
+
+private:
+    std::vector<CTableColumn> m_columns;
+    bool m_first = true;
+};
+
 } // namespace
 
+std::unique_ptr<CTableFormat> JsonFormat(std::vector<CTableColumn> columns) {
+    return std::make_unique<CJsonFormat>(std::move(columns));
+}
+
 std::string CaseTableJson(const CCaseTable& table) {
-    std::string out = "[";
-    for (std::size_t i = 0; i < table.rows.size(); ++i)
-        out += (i == 0 ? "\n" : ",\n") + RowObject(table, table.rows[i]);
-    return out + "\n]\n";
+    return WriteTable(*JsonFormat(table.columns), table);
 }

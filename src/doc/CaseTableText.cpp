@@ -1,5 +1,7 @@
 #include "doc/CaseTableWriters.h"
 
+#include "model/TextCodec.h"
+
 #include <algorithm>
 
 namespace {
@@ -31,30 +33,70 @@ std::wstring CellText(const CTableCell& cell) {
     return cell.empty ? std::wstring() : SingleLineText(cell.text);
 }
 
-} // namespace
-
-std::wstring CaseTableText(const CCaseTable& table) {
-    const std::size_t n = table.columns.size();
-    std::vector<int> widths(n);
-    for (std::size_t i = 0; i < n; ++i) {
-        widths[i] = TextWidth(table.columns[i].header);
-        for (const CTableRow& row : table.rows)
-            widths[i] = std::max(widths[i], TextWidth(CellText(row.cells[i])));
+// The columns as wide as their heading and the widest cell of the rows measured.
+class CTextTable {
+public:
+    explicit CTextTable(std::vector<CTableColumn> columns) : m_columns(std::move(columns)) {
+        for (const CTableColumn& column : m_columns)
+            m_widths.push_back(TextWidth(column.header));
     }
-    auto line = [&](auto textOf) {
+
+    void Measure(const CTableRow& row) {
+        for (std::size_t i = 0; i < m_columns.size(); ++i)
+            m_widths[i] = std::max(m_widths[i], TextWidth(CellText(row.cells[i])));
+    }
+
+    // The heading row and the rule under it.
+    std::wstring Heading() const {
+        return Line([&](std::size_t i) { return m_columns[i].header; }) + Line([&](std::size_t i) {
+                   return std::wstring(static_cast<std::size_t>(m_widths[i]), L'-');
+               });
+    }
+
+    std::wstring Row(const CTableRow& row) const {
+        return Line([&](std::size_t i) { return CellText(row.cells[i]); });
+    }
+
+private:
+    template <typename TextFn> std::wstring Line(TextFn textOf) const {
         std::wstring out;
-        for (std::size_t i = 0; i < n; ++i) {
+        for (std::size_t i = 0; i < m_columns.size(); ++i) {
             if (i > 0)
                 out += L"  ";
-            out += Pad(textOf(i), widths[i], table.columns[i].kind == CellKind::Number);
+            out += Pad(textOf(i), m_widths[i], m_columns[i].kind == CellKind::Number);
         }
         out.erase(out.find_last_not_of(L' ') + 1);
         return out + L"\n";
-    };
-    std::wstring out = line([&](std::size_t i) { return table.columns[i].header; });
-    out += line(
-        [&](std::size_t i) { return std::wstring(static_cast<std::size_t>(widths[i]), L'-'); });
+    }
+
+    std::vector<CTableColumn> m_columns;
+    std::vector<int> m_widths;
+};
+
+class CTextFormat : public CTableFormat {
+public:
+    explicit CTextFormat(std::vector<CTableColumn> columns) : m_table(std::move(columns)) {}
+    bool Measures() const override { return true; }
+    void Measure(const CTableRow& row) override { m_table.Measure(row); }
+    std::string Heading() override { return EncodeUtf8(m_table.Heading()); }
+    std::string Row(const CTableRow& row) override { return EncodeUtf8(m_table.Row(row)); }
+
+private:
+    CTextTable m_table;
+};
+
+} // namespace
+
+std::unique_ptr<CTableFormat> TextFormat(std::vector<CTableColumn> columns) {
+    return std::make_unique<CTextFormat>(std::move(columns));
+}
+
+std::wstring CaseTableText(const CCaseTable& table) {
+    CTextTable text(table.columns);
     for (const CTableRow& row : table.rows)
-        out += line([&](std::size_t i) { return CellText(row.cells[i]); });
+        text.Measure(row);
+    std::wstring out = text.Heading();
+    for (const CTableRow& row : table.rows)
+        out += text.Row(row);
     return out;
 }

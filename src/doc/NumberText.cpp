@@ -60,10 +60,14 @@ bool ScanDecimal(const std::wstring& text, double& value) {
         if (IsDigit(text, exp))
             end = SkipDigits(text, exp);
     }
-    // Everything from start to end is ASCII now; the conversion itself is the C library's,
-    // so overflow gives an infinity and underflow zero as with the standard conversions.
+    // Everything from start to end is ASCII now. The standard library's conversion, correctly
+    // rounded as the C library's and several times as fast, takes no '+'; a value beyond the
+    // range of a double goes to the C library, so that overflow gives an infinity and underflow
+    // zero as with the standard conversions.
     std::string ascii(text.begin() + start, text.begin() + end);
-    value = strtod_l(ascii.c_str(), nullptr, ClassicLocale());
+    const char* first = ascii.data() + (ascii[0] == '+' ? 1 : 0);
+    if (std::from_chars(first, ascii.data() + ascii.size(), value).ec != std::errc())
+        value = strtod_l(ascii.c_str(), nullptr, ClassicLocale());
     return true;
 }
 

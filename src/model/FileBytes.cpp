@@ -68,10 +68,10 @@ int ReadAll(int fd, std::vector<std::uint8_t>& data) {
     }
 }
 
-int WriteAll(int fd, const std::vector<std::uint8_t>& bytes) {
+int WriteAll(int fd, const std::uint8_t* data, std::size_t size) {
     std::size_t done = 0;
-    while (done < bytes.size()) {
-        ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
+    while (done < size) {
+        ssize_t n = write(fd, data + done, size - done);
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0)
@@ -138,19 +138,14 @@ void KeepExtendedAttributes(int fd, const std::filesystem::path& from) {
     }
 }
 
-// Gives the new file the old file's identity, fills it and flushes it to the disk.
-int FillTemporary(int fd, const std::filesystem::path& target, const struct stat* old,
-                  const std::vector<std::uint8_t>& bytes) {
-    if (old != nullptr) {
-        KeepOwner(fd, *old);
-        // After the owner: a change of owner clears the set-user-id and set-group-id bits.
-        if (fchmod(fd, old->st_mode & 07777) != 0)
-            return errno;
-        KeepExtendedAttributes(fd, target);
-    }
-    if (int code = WriteAll(fd, bytes))
-        return code;
-    return fsync(fd) == 0 ? 0 : errno;
+// Gives the new file the old file's identity.
+int KeepIdentity(int fd, const std::filesystem::path& target, const struct stat& old) {
+    KeepOwner(fd, old);
+    // After the owner: a change of owner clears the set-user-id and set-group-id bits.
+    if (fchmod(fd, old.st_mode & 07777) != 0)
+        return errno;
+    KeepExtendedAttributes(fd, target);
+    return 0;
 }
 
 // Creates a new, empty file beside the target under a name no other file has. It replaces an
@@ -203,33 +198,80 @@ bool ReadFileBytes(const std::filesystem::path& path, std::vector<std::uint8_t>&
 
 bool WriteFileAtomically(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes,
                          std::string& error) {
-    std::filesystem::path target;
-    if (int code = FollowLinks(path, target))
+    CAtomicFileWriter file;
+    if (!file.Open(path, error))
+        return false;
+    file.Write(bytes.data(), bytes.size());
+    return file.Commit(error);
+}
+
+CAtomicFileWriter::~CAtomicFileWriter() {
+    if (m_fd >= 0) {
+        close(m_fd);
+        unlink(m_temp.c_str());
+    }
+}
+
+bool CAtomicFileWriter::Open(const std::filesystem::path& path, std::string& error) {
+    if (int code = FollowLinks(path, m_target))
         return Failed(error, code);
     struct stat existing;
     const struct stat* old = nullptr;
-    if (stat(target.c_str(), &existing) == 0)
+    if (stat(m_target.c_str(), &existing) == 0)
         old = &existing;
     else if (errno != ENOENT)
         return Failed(error, errno);
     if (old != nullptr) {
-        if (int code = ReplaceableCode(target, existing))
+        if (int code = ReplaceableCode(m_target, existing))
             return Failed(error, code);
     }
-    std::filesystem::path temp;
-    int fd = CreateTemporary(target, old, temp);
-    if (fd < 0)
+    m_fd = CreateTemporary(m_target, old, m_temp);
+    if (m_fd < 0)
         return Failed(error, errno);
-    int code = FillTemporary(fd, target, old, bytes);
-    if (close(fd) != 0 && code == 0)
+    if (old != nullptr) {
+        if (int code = KeepIdentity(m_fd, m_target, existing)) {
+            close(m_fd);
+            m_fd = -1;
+            unlink(m_temp.c_str());
+            return Failed(error, code);
+        }
+    }
+    return true;
+}
+
+void CAtomicFileWriter::Write(const void* data, std::size_t size) {
+    const auto* bytes = static_cast<const std::uint8_t*>(data);
+    if (m_pending.empty() && size >= kWriteChunk) {
+        if (m_code == 0)
+            m_code = WriteAll(m_fd, bytes, size);
+        return;
+    }
+    m_pending.insert(m_pending.end(), bytes, bytes + size);
+    if (m_pending.size() >= kWriteChunk)
+        Flush();
+}
+
+void CAtomicFileWriter::Flush() {
+    if (m_code == 0)
+        m_code = WriteAll(m_fd, m_pending.data(), m_pending.size());
+    m_pending.clear();
+}
+
+bool CAtomicFileWriter::Commit(std::string& error) {
+    Flush();
+    int code = m_code;
+    if (code == 0 && fsync(m_fd) != 0)
         code = errno;
-    if (code == 0 && rename(temp.c_str(), target.c_str()) != 0)
+    if (close(m_fd) != 0 && code == 0)
+        code = errno;
+    m_fd = -1;
+    if (code == 0 && rename(m_temp.c_str(), m_target.c_str()) != 0)
         code = errno;
     if (code != 0) {
-        unlink(temp.c_str());
+        unlink(m_temp.c_str());
         return Failed(error, code);
     }
-    if (int sync = SyncFolder(target))
+    if (int sync = SyncFolder(m_target))
         return Failed(error, sync);
     return true;
 }

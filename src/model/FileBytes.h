@@ -33,3 +33,38 @@ bool ReadFileBytes(const std::filesystem::path& path, std::vector<std::uint8_t>&
 // reason.
 bool WriteFileAtomically(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes,
                          std::string& error);
+
+// The same replacement written piece by piece, for output made as it is written: Open checks
+// the target and creates the new file beside it, Write appends, Commit flushes it and renames
+// it over the target. A file neither committed nor failed is removed when the object goes, so
+// that an output abandoned halfway leaves the target as it was.
+class CAtomicFileWriter {
+public:
+    CAtomicFileWriter() = default;
+    CAtomicFileWriter(const CAtomicFileWriter&) = delete;
+    CAtomicFileWriter& operator=(const CAtomicFileWriter&) = delete;
+    ~CAtomicFileWriter();
+
+    // False, with the reason in `error`, when the target may not be replaced or the new file
+    // cannot be made.
+    bool Open(const std::filesystem::path& path, std::string& error);
+    // Appends the bytes, gathered into writes of kWriteChunk bytes or more; after a failure
+    // nothing more is written and Commit reports it.
+    void Write(const void* data, std::size_t size);
+    // Whether a write has failed.
+    bool WriteFailed() const { return m_code != 0; }
+    // Puts the file in place; on failure the target is untouched, the new file removed and
+    // `error` holds the reason.
+    bool Commit(std::string& error);
+
+    static constexpr std::size_t kWriteChunk = 64 * 1024;
+
+private:
+    void Flush();
+
+    std::filesystem::path m_target;
+    std::filesystem::path m_temp;
+    int m_fd = -1;
+    int m_code = 0;
+    std::vector<std::uint8_t> m_pending; // written when it reaches kWriteChunk, and by Commit
+};

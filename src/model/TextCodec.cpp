@@ -68,11 +68,38 @@ std::wstring DecodeUtf8(std::string_view bytes) {
 
 std::string EncodeUtf8(std::wstring_view text) {
     std::string utf8;
-    // The conversion from the program's own wide characters to UTF-8 is built into the C
-    // library and always exists.
-    Convert("UTF-8", "WCHAR_T", reinterpret_cast<const char*>(text.data()),
-            text.size() * sizeof(wchar_t), sizeof(wchar_t), "\xEF\xBF\xBD", utf8);
+    AppendUtf8(utf8, text);
     return utf8;
+}
+
+void AppendUtf8(std::string& utf8, std::wstring_view text) {
+    // Written out here rather than through the C library's converter: every line of standard
+    // output and every cell of a table passes through, and opening a converter costs more than
+    // encoding a whole line. Room for the longest form first, the rest cut off at the end.
+    const std::size_t start = utf8.size();
+    utf8.resize(start + 4 * text.size());
+    auto* out = reinterpret_cast<unsigned char*>(utf8.data() + start);
+    for (wchar_t ch : text) {
+        auto c = static_cast<std::uint32_t>(ch);
+        if ((c >= 0xD800 && c <= 0xDFFF) || c > 0x10FFFF)
+            c = kReplacement;
+        if (c < 0x80) {
+            *out++ = static_cast<unsigned char>(c);
+        } else if (c < 0x800) {
+            *out++ = static_cast<unsigned char>(0xC0 | (c >> 6));
+            *out++ = static_cast<unsigned char>(0x80 | (c & 0x3F));
+        } else if (c < 0x10000) {
+            *out++ = static_cast<unsigned char>(0xE0 | (c >> 12));
+            *out++ = static_cast<unsigned char>(0x80 | ((c >> 6) & 0x3F));
+            *out++ = static_cast<unsigned char>(0x80 | (c & 0x3F));
+        } else {
+            *out++ = static_cast<unsigned char>(0xF0 | (c >> 18));
+            *out++ = static_cast<unsigned char>(0x80 | ((c >> 12) & 0x3F));
+            *out++ = static_cast<unsigned char>(0x80 | ((c >> 6) & 0x3F));
+            *out++ = static_cast<unsigned char>(0x80 | (c & 0x3F));
+        }
+    }
+    utf8.resize(static_cast<std::size_t>(reinterpret_cast<char*>(out) - utf8.data()));
 }
 
 std::wstring DecodeUtf16(const std::vector<std::uint16_t>& units) {

@@ -109,7 +109,9 @@ void CPainterSurface::TextOut(int x, int y, const std::wstring& text) {
 
     // A text whose widest possible box, with an em to spare on every side, lies off the
     // device paints nothing: it is not laid out at all. On screen most of the sheet's lines
-    // are outside the window.
+    // are outside the window. The painter's transform ends in device pixels, while a window
+    // gives its size in device-independent pixels: the size is scaled by the device's pixel
+    // ratio, which at worst keeps a few texts too many on an image that counts in pixels.
     const qreal em = font.font.pixelSize();
     const qreal longest = string.size() * std::max(metrics.maxWidth(), em);
     const QRectF box(dx - em, dy - metrics.ascent() - em, longest + 2 * em,
@@ -117,9 +119,10 @@ void CPainterSurface::TextOut(int x, int y, const std::wstring& text) {
     QTransform frame = QTransform::fromTranslate(x, y);
     frame.rotate(-font.escapement / 10.0);
     const QPaintDevice* device = m_painter.device();
+    const qreal ratio = device->devicePixelRatio();
     if (!(frame * m_painter.combinedTransform())
              .mapRect(box)
-             .intersects(QRectF(0, 0, device->width(), device->height())))
+             .intersects(QRectF(0, 0, device->width() * ratio, device->height() * ratio)))
         return;
 
     m_painter.setFont(font.font);

@@ -24,8 +24,9 @@ constexpr int kModalLimitMs = 5000;
 
 } // namespace
 
-QString CScriptedFileDialogs::GetOpenFileName(QWidget*) {
+QString CScriptedFileDialogs::GetOpenFileName(QWidget*, const QString& folder) {
     ++opens;
+    openFolders.push_back(folder);
     return openName;
 }
 

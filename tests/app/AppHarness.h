@@ -26,13 +26,14 @@ class QWidget;
 
 class CScriptedFileDialogs : public IFileDialogs {
 public:
-    QString GetOpenFileName(QWidget*) override;
+    QString GetOpenFileName(QWidget*, const QString& folder) override;
     QString GetSaveFileName(QWidget*, const QString& proposed) override;
 
     QString openName; // returned by the open dialog (empty: cancelled)
     QString saveName; // returned by the save dialog (empty: cancelled)
     int opens = 0;
-    std::vector<QString> proposals; // names the save dialog was offered
+    std::vector<QString> openFolders; // folders the open dialog started in
+    std::vector<QString> proposals;   // names the save dialog was offered
 };
 
 // The desktop's clipboard, or one that another program holds open.

@@ -26,10 +26,12 @@
 #include <QDir>
 #include <QFile>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QTableView>
 #include <QTest>
 #include <QToolBar>
@@ -108,13 +110,15 @@ private slots:
     void doubleClickAndEnterMakeACaseCurrent();
     void ngIsColouredAndTheCurrentCaseMarked();
     void copyAndSaveGiveTheTableAsShown();
+    void opensOverTheSheetAreaInsideTheScreen();
 };
 
 void CaseTableWindowTest::menuItemAndToolbarButton() {
     CAppHarness h;
     QAction* action = h.Frame().Action(ID_VIEW_CASE_TABLE);
     QVERIFY(action != nullptr);
-    QCOMPARE(action->text(), QStringLiteral("ケース一覧"));
+    // The window's title with a mnemonic, as the other items of the menu have.
+    QCOMPARE(action->text(), QStringLiteral("ケース一覧") + QStringLiteral("(&L)"));
     QVERIFY(action->isEnabled());
     // Last item of "表示(&V)", last button of the toolbar.
     QMenu* view = nullptr;
@@ -319,6 +323,41 @@ void CaseTableWindowTest::copyAndSaveGiveTheTableAsShown() {
     window.SaveCsv();
     QCOMPARE(h.messages.shown.size(), shownBefore + 1);
     QVERIFY(!QFile::exists(bad));
+}
+
+// Run also at 125, 150 and 200 %: the window opens over the sheet area, clear of the main
+// window's menus, wholly inside the screen with its buttons; a click selects nothing, so that
+// the current case's tinted row is the one highlight; Escape closes it.
+void CaseTableWindowTest::opensOverTheSheetAreaInsideTheScreen() {
+    CAppHarness h;
+    for (const char* title : {"A", "B", "C"})
+        AddCase(h, QString::fromLatin1(title), title[0] == 'B');
+    h.Press(ID_DATA_PREV); // B current
+    CCaseTableWindow& window = OpenTable(h);
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QRect outer = window.frameGeometry();
+    const QRect available = h.Frame().screen()->availableGeometry();
+    QVERIFY(available.contains(outer));
+    CViewSplitter& sheet = h.Frame().Splitter();
+    QVERIFY(QRect(sheet.mapToGlobal(QPoint(0, 0)), sheet.size()).contains(outer));
+    QMenuBar* menus = h.Frame().menuBar();
+    QVERIFY(!outer.intersects(QRect(menus->mapToGlobal(QPoint(0, 0)), menus->size())));
+    for (QPushButton* button : window.findChildren<QPushButton*>())
+        QVERIFY(available.contains(QRect(button->mapToGlobal(QPoint(0, 0)), button->size())));
+
+    QTableView& view = window.View();
+    const int title = Column(window, "title");
+    const QModelIndex first = view.model()->index(0, title);
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, view.visualRect(first).center());
+    QVERIFY(view.selectionModel()->selectedIndexes().isEmpty());
+    for (int row = 0; row < Rows(window); ++row) {
+        const QVariant tint = view.model()->index(row, title).data(Qt::BackgroundRole);
+        QCOMPARE(tint.isValid(), row == h.Doc().m_nCurrent);
+    }
+
+    QTest::keyClick(&view, Qt::Key_Escape);
+    QVERIFY(!window.isVisible());
+    QCOMPARE(Rows(window), 3); // closing loses nothing
 }
 
 QTEST_MAIN(CaseTableWindowTest)

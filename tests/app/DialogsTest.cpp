@@ -8,15 +8,18 @@
 #include "app/OptionDlg.h"
 #include "app/SheetView.h"
 #include "app/ViewSplitter.h"
+#include "doc/OptionExchange.h"
 #include "doc/PanelControls.h"
 #include "doc/TARVODoc.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QGroupBox>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -56,6 +59,8 @@ private slots:
     void detailDialogAutomaticOptions();
     void detailDialogCancelLeavesTheCase();
     void detailDialogSeismicGroup();
+    void detailDialogFieldsInOneColumn();
+    void presetListHighlightsTheFieldsValue();
     void editDialogReordersUnmarksAndDeletes();
     void editDialogCancelKeepsTheCases();
     void messageBoxes();
@@ -208,6 +213,60 @@ void DialogsTest::detailDialogSeismicGroup() {
     QVERIFY(disabled);
     QVERIFY(
         notes.contains(QStringLiteral("地震時の検討は内部摩擦角(φ)を入力した場合に行います。")));
+}
+
+// The fields of the seismic group stand in the column of the fields above them, left and right
+// edges alike, also when the dialog is widened.
+void DialogsTest::detailDialogFieldsInOneColumn() {
+    CAppHarness h;
+    h.Press(ID_DATA_ADD);
+    int checked = 0;
+    WhenModal([&](QWidget* modal) {
+        auto* dialog = qobject_cast<COptionDlg*>(modal);
+        QVERIFY(dialog != nullptr);
+        for (int wider : {0, 150}) {
+            dialog->resize(dialog->width() + wider, dialog->height());
+            QApplication::processEvents();
+            const auto place = [dialog](int id) {
+                QWidget* field = dialog->Control(id);
+                return QRect(field->mapTo(dialog, QPoint(0, 0)), field->size());
+            };
+            const QRect above = place(IDC_FS_SLIDING);
+            for (int id : kSeismicFields) {
+                QCOMPARE(place(id).left(), above.left());
+                QCOMPARE(place(id).right(), above.right());
+                ++checked;
+            }
+        }
+        QTest::mouseClick(dialog->CancelButton(), Qt::LeftButton);
+    });
+    h.Frame().Action(ID_DATA_DETAIL)->trigger();
+    QCOMPARE(checked, 10);
+}
+
+// The drop-down list of a field with presets opens on the preset the field holds, or on none
+// when the field holds a value of its own: as the panel fills it, and as typed.
+void DialogsTest::presetListHighlightsTheFieldsValue() {
+    CAppHarness h;
+    auto* combo = qobject_cast<QComboBox*>(h.Panel().Control(IDC_BAR_WALL));
+    QVERIFY(combo != nullptr);
+    const QString filled = combo->currentText();
+    QVERIFY(filled.contains(QLatin1Char('+')));
+    for (const QString& typed :
+         {QString(), QStringLiteral("D13+D16"), QStringLiteral("D14"), QStringLiteral("D10")}) {
+        if (!typed.isEmpty())
+            h.Type(IDC_BAR_WALL, typed);
+        const QString text = combo->currentText();
+        combo->showPopup();
+        const QModelIndexList selected = combo->view()->selectionModel()->selectedIndexes();
+        QStringList highlighted;
+        for (const QModelIndex& index : selected)
+            highlighted << index.data().toString();
+        const QStringList expected = combo->findText(text) >= 0 ? QStringList{text} : QStringList();
+        QCOMPARE(highlighted, expected);
+        combo->hidePopup();
+        QCOMPARE(combo->currentText(), text);
+    }
 }
 
 void DialogsTest::editDialogReordersUnmarksAndDeletes() {

@@ -15,6 +15,8 @@
 #include "calc/Calculate.h"
 #include "doc/PanelControls.h"
 #include "doc/TARVODoc.h"
+#include "model/RTData.h"
+#include "render/ScreenView.h"
 #include "sheet/Sheet.h"
 
 #include <QAbstractButton>
@@ -31,6 +33,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMimeData>
+#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
@@ -64,6 +67,15 @@ double Ink(const QImage& image, const QRect& rect) {
         for (int x = rect.left(); x <= rect.right(); ++x)
             dark += image.pixel(x, y) != qRgb(255, 255, 255) ? 1 : 0;
     return static_cast<double>(dark) / (rect.width() * rect.height());
+}
+
+// The lowest row of pixels that is not white; -1 for a white image.
+int LowestInk(const QImage& image) {
+    for (int y = image.height() - 1; y >= 0; --y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) != qRgb(255, 255, 255))
+                return y;
+    return -1;
 }
 
 } // namespace
@@ -102,6 +114,11 @@ private slots:
     void fittedWindowSizes_data();
     void fittedWindowSizes();
     void dragScrollsTheSheet();
+    void sheetTextAtEveryScale();
+    void scrollRangeFollowsTheSheet_data();
+    void scrollRangeFollowsTheSheet();
+    void homeAndEndKeys();
+    void fileDialogsStartInTheFolderOfTheLastFile();
     void pictures();
 };
 
@@ -839,6 +856,142 @@ void MainWindowTest::dragScrollsTheSheet() {
     // The scroll area ends at 2500 pixels.
     view->ScrollTo(QPoint(0, 100000));
     QCOMPARE(view->ScrollPosition().y(), 2500 - area->height());
+}
+
+// Run also at 125, 150 and 200 %: the view shows every text of the window's part of the sheet,
+// pixel for pixel as the same part drawn on an image of the window's device pixels, down to
+// its lower third.
+void MainWindowTest::sheetTextAtEveryScale() {
+    CAppHarness h;
+    h.Press(ID_DATA_ADD);
+    CTARVOView* view = h.Frame().Splitter().ActiveView();
+    QWidget* area = view->viewport();
+    CRTData& c = *h.Doc().GetCase(0);
+    for (int y : {0, 600, 1100}) {
+        view->ScrollTo(QPoint(0, y));
+        const QImage shown = area->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QImage expected(shown.size(), QImage::Format_RGB32);
+        expected.setDevicePixelRatio(shown.devicePixelRatio());
+        expected.fill(Qt::white);
+        QPainter painter(&expected);
+        painter.translate(-view->ScrollPosition());
+        DrawScreenView(painter, area->logicalDpiX(), area->logicalDpiY(), c, h.Doc().BarTable(),
+                       h.Doc().m_nFontSize);
+        painter.end();
+        QVERIFY2(shown == expected, qPrintable(QStringLiteral("scrolled to %1").arg(y)));
+        const QRect lowerThird(0, shown.height() * 2 / 3, shown.width(), shown.height() / 3);
+        QVERIFY(Ink(shown, lowerThird) > 0.01);
+    }
+}
+
+void MainWindowTest::scrollRangeFollowsTheSheet_data() {
+    QTest::addColumn<double>("kh1");
+    QTest::addColumn<double>("kh2");
+    QTest::addColumn<bool>("phiEntered");
+    QTest::newRow("no seismic level") << 0.0 << 0.0 << true;
+    QTest::newRow("both levels") << 0.2 << 0.25 << true;
+    QTest::newRow("large level only") << 0.0 << 0.25 << true;
+    QTest::newRow("KA given: section 7 is one line") << 0.2 << 0.25 << false;
+}
+
+// The scroll range reaches just past the last row of the sheet: nothing drawn lies beyond it,
+// and no more than a few lines of white follow it. A sheet without section 7 keeps the range
+// of 2500 pixels.
+void MainWindowTest::scrollRangeFollowsTheSheet() {
+    QFETCH(double, kh1);
+    QFETCH(double, kh2);
+    QFETCH(bool, phiEntered);
+    CAppHarness h;
+    h.Press(ID_DATA_ADD);
+    CRTData& c = *h.Doc().GetCase(0);
+    c.m_kh1 = kh1;
+    c.m_kh2 = kh2;
+    c.m_bPhiInput = phiEntered ? 1 : 0;
+    h.Frame().UpdateAllViews();
+    CTARVOView* view = h.Frame().Splitter().ActiveView();
+    const int end = view->verticalScrollBar()->maximum() + view->viewport()->height();
+
+    QImage tall(kScrollWidth, 4 * kScrollHeight, QImage::Format_RGB32);
+    tall.fill(Qt::white);
+    QPainter painter(&tall);
+    DrawScreenView(painter, 96, 96, c, h.Doc().BarTable(), h.Doc().m_nFontSize);
+    painter.end();
+    const int lowest = LowestInk(tall);
+    QVERIFY(lowest > 0);
+    if (kh1 == 0 && kh2 == 0) {
+        QCOMPARE(end, kScrollHeight);
+        return;
+    }
+    const int line = h.Doc().m_nFontSize * 96 / 72;
+    QVERIFY2(lowest < end && end <= std::max(kScrollHeight, lowest + 3 * line),
+             qPrintable(QStringLiteral("last ink %1, range end %2").arg(lowest).arg(end)));
+}
+
+// Home and End go to the top and the bottom keeping the horizontal position; with Ctrl also
+// to the left edge.
+void MainWindowTest::homeAndEndKeys() {
+    CAppHarness h;
+    h.Press(ID_DATA_ADD);
+    h.Doc().GetCase(0)->m_kh1 = 0.2;
+    h.Frame().UpdateAllViews();
+    CTARVOView* view = h.Frame().Splitter().ActiveView();
+    view->setFocus();
+    const int bottom = view->verticalScrollBar()->maximum();
+    const int right = view->horizontalScrollBar()->maximum();
+    QVERIFY(bottom > kScrollHeight);
+    QVERIFY(right > 40);
+    struct Step {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        QPoint from;
+        QPoint to;
+    };
+    const Step steps[] = {
+        {Qt::Key_End, Qt::NoModifier, {40, 300}, {40, bottom}},
+        {Qt::Key_Home, Qt::NoModifier, {40, 300}, {40, 0}},
+        {Qt::Key_End, Qt::ControlModifier, {40, 300}, {0, bottom}},
+        {Qt::Key_Home, Qt::ControlModifier, {40, 300}, {0, 0}},
+        {Qt::Key_Home, Qt::ShiftModifier, {40, 300}, {40, 300}},
+    };
+    for (const Step& step : steps) {
+        view->ScrollTo(step.from);
+        QTest::keyClick(view, step.key, step.modifiers);
+        QCOMPARE(view->ScrollPosition(), step.to);
+    }
+}
+
+// 開く starts in the folder of the document's file, else of the most recent file; 名前を付けて
+// 保存 of an untitled document proposes its name in that folder.
+void MainWindowTest::fileDialogsStartInTheFolderOfTheLastFile() {
+    QByteArray settings;
+    {
+        CAppHarness h;
+        QVERIFY(QDir().mkpath(h.TempFile(QStringLiteral("walls"))));
+        const QString saved = h.TempFile(QStringLiteral("walls/east.tarvo"));
+        h.Press(ID_DATA_ADD);
+        h.files.saveName = saved;
+        h.Frame().Action(ID_FILE_SAVE_AS)->trigger();
+        h.Frame().Action(ID_FILE_OPEN)->trigger();
+        QCOMPARE(h.files.openFolders.back(), QFileInfo(saved).absolutePath());
+        // Saved again under another name: the dialog offers the document's own path.
+        h.files.saveName.clear();
+        h.Frame().Action(ID_FILE_SAVE_AS)->trigger();
+        QCOMPARE(h.files.proposals.back(), QFileInfo(saved).absoluteFilePath());
+        h.Frame().Action(ID_APP_EXIT)->trigger();
+        QFile file(h.SettingsPath());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        settings = file.readAll();
+    }
+    // The next run, untitled: the folder of the most recent file.
+    CAppHarness h({}, settings);
+    QVERIFY(!h.App().RecentFiles().Files().isEmpty());
+    const QString folder = QFileInfo(h.App().RecentFiles().Files().first()).absolutePath();
+    h.Frame().Action(ID_FILE_OPEN)->trigger();
+    QCOMPARE(h.files.openFolders.back(), folder);
+    h.Press(ID_DATA_ADD);
+    h.Frame().Action(ID_FILE_SAVE_AS)->trigger();
+    QCOMPARE(h.files.proposals.back(),
+             QDir(folder).filePath(h.App().Title() + QStringLiteral(".tarvo")));
 }
 
 void MainWindowTest::pictures() {

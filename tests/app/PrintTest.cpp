@@ -22,9 +22,11 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrintPreviewWidget>
@@ -35,6 +37,8 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolBar>
+#include <QToolButton>
 
 #include <algorithm>
 #include <fstream>
@@ -74,6 +78,9 @@ class PrintTest : public QObject {
 
 private slots:
     void previewInTheWindow();
+    void previewToolbarSaysWhatTheMenusSay();
+    void previewDrawsTextAtEveryScale();
+    void printDialogOffersThePdfBesideTheDocument();
     void seismicCaseTakesAThirdPage();
     void nothingMarkedForPrinting_data();
     void nothingMarkedForPrinting();
@@ -179,6 +186,82 @@ void PrintTest::previewInTheWindow() {
     QVERIFY(!h.Frame().IsPreviewOpen());
 }
 
+// Every button of the preview's toolbar shows its command's text without the mnemonic mark, the
+// "..." of the print command included, as in the menus.
+void PrintTest::previewToolbarSaysWhatTheMenusSay() {
+    CAppHarness h;
+    AddMarkedCases(h);
+    h.Frame().Action(ID_FILE_PRINT_PREVIEW)->trigger();
+    CPreviewPane& preview = h.Frame().Preview();
+    auto* toolBar = preview.findChild<QToolBar*>();
+    QVERIFY(toolBar != nullptr);
+    for (int i = CPreviewPane::Print; i <= CPreviewPane::Close; ++i) {
+        QAction* action = preview.Action(i);
+        auto* button = qobject_cast<QToolButton*>(toolBar->widgetForAction(action));
+        QVERIFY(button != nullptr);
+        QCOMPARE(button->text(), QString(action->text()).remove(QLatin1Char('&')));
+    }
+    const QString print = preview.Action(CPreviewPane::Print)->text();
+    QVERIFY(print.endsWith(QStringLiteral(")...")));
+    QCOMPARE(print, h.Frame().Action(ID_FILE_PRINT)->text().section(QLatin1Char('\t'), 0, 0));
+    // The switch between one and two pages keeps its button in step.
+    preview.Action(CPreviewPane::OnePageTwoPages)->trigger();
+    QCOMPARE(
+        qobject_cast<QToolButton*>(
+            toolBar->widgetForAction(preview.Action(CPreviewPane::OnePageTwoPages)))
+            ->text(),
+        QString(preview.Action(CPreviewPane::OnePageTwoPages)->text()).remove(QLatin1Char('&')));
+}
+
+// Run also at 125, 150 and 200 %: the previewed page holds text down to its lower third.
+void PrintTest::previewDrawsTextAtEveryScale() {
+    CAppHarness h;
+    AddMarkedCases(h);
+    h.Frame().Action(ID_FILE_PRINT_PREVIEW)->trigger();
+    auto* pages = h.Frame().Preview().findChild<QPrintPreviewWidget*>();
+    QVERIFY(pages != nullptr);
+    for (int page : {1, 2}) {
+        QApplication::processEvents();
+        const QImage shot = pages->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        // The page is the white area of the picture.
+        QRect paper;
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x)
+                if (shot.pixel(x, y) == qRgb(255, 255, 255))
+                    paper |= QRect(x, y, 1, 1);
+        QVERIFY(paper.height() > 100);
+        int ink = 0;
+        for (int y = paper.top() + paper.height() * 2 / 3; y < paper.bottom(); ++y)
+            for (int x = paper.left(); x <= paper.right(); ++x)
+                ink += qGray(shot.pixel(x, y)) < 128 ? 1 : 0;
+        QVERIFY2(ink > 200, qPrintable(QStringLiteral("page %1: %2").arg(page).arg(ink)));
+        h.Frame().Preview().Action(CPreviewPane::Next)->trigger();
+    }
+}
+
+// The print dialog offers, for printing to a PDF file, the document's name in its folder.
+void PrintTest::printDialogOffersThePdfBesideTheDocument() {
+    CAppHarness h;
+    AddMarkedCases(h);
+    QVERIFY(QDir().mkpath(h.TempFile(QStringLiteral("walls"))));
+    h.files.saveName = h.TempFile(QStringLiteral("walls/east.tarvo"));
+    h.Frame().Action(ID_FILE_SAVE)->trigger();
+    QStringList offered;
+    WhenModal([&](QWidget* modal) {
+        auto* dialog = qobject_cast<QPrintDialog*>(modal);
+        QVERIFY(dialog != nullptr);
+        for (QLineEdit* edit : dialog->findChildren<QLineEdit*>())
+            if (edit->text().endsWith(QStringLiteral(".pdf")))
+                offered << edit->text();
+        dialog->reject();
+    });
+    h.Frame().Action(ID_FILE_PRINT)->trigger();
+    QCOMPARE(
+        offered,
+        QStringList{QFileInfo(h.TempFile(QStringLiteral("walls/east.pdf"))).absoluteFilePath()});
+    QVERIFY(!QFile::exists(offered.first()));
+}
+
 // A case that asks for seismic checks adds its third page to the preview, and the view's scroll
 // range grows to show its section 7).
 void PrintTest::seismicCaseTakesAThirdPage() {
@@ -197,7 +280,9 @@ void PrintTest::seismicCaseTakesAThirdPage() {
     QCOMPARE(scroll->maximum(), plain);
     h.Doc().m_nCurrent = 0;
     frame.UpdateAllViews();
-    QCOMPARE(scroll->maximum(), plain + 2 * 2500);
+    // Section 7) adds its own length, less than 2500 pixels for each level.
+    QVERIFY(scroll->maximum() > plain + 1000);
+    QVERIFY(scroll->maximum() < plain + 2 * 2500);
 }
 
 void PrintTest::nothingMarkedForPrinting_data() {

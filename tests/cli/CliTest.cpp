@@ -1,16 +1,22 @@
 // tarvo-cli end to end: the built program run on files made for each test, with its standard
 // output, standard error and exit status.
 #include "FileContents.h"
+#include "GoldenCases.h"
 #include "RunTarvoCli.h"
 #include "ScratchFolder.h"
 #include "model/BarTable.h"
 #include "model/CaseFile.h"
+#include "model/SystemErrorText.h"
 #include "model/TextCodec.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
 #include <filesystem>
 #include <string>
 #include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -19,6 +25,10 @@ namespace {
 
 namespace fs = std::filesystem;
 using Bytes = std::vector<std::uint8_t>;
+
+// Whether the build has the drawing program (png, pdf): a build of the core alone has tarvo-cli's
+// text commands only.
+constexpr bool kDrawingBuilt = TARVO_WITH_DRAWING;
 
 struct RunResult {
     int status;
@@ -36,7 +46,8 @@ protected:
     RunResult Run(const std::vector<std::string>& args, const fs::path& device = {}) {
         const fs::path out = device.empty() ? fs::path(Path("stdout")) : device;
         const fs::path err = Path("stderr");
-        const int status = RunTarvoCli(args, {out.string(), err.string(), m_memoryKiB});
+        const int status =
+            RunTarvoCli(args, {out.string(), err.string(), m_memoryKiB, m_fileSizeKiB});
         return {status, device.empty() ? ReadText(out) : "", ReadText(err)};
     }
 
@@ -54,8 +65,15 @@ protected:
         return Path(name);
     }
 
+    // A file of `count` default cases.
+    std::string ManyCaseFile(const std::string& name, std::size_t count) {
+        WriteBytes(Path(name), WriteCaseFile(CDocSettings(), std::vector<CRTData>(count)));
+        return Path(name);
+    }
+
     CScratchFolder m_scratch;
-    rlim_t m_memoryKiB = 0; // a limit of the program's address space; 0 for none
+    rlim_t m_memoryKiB = 0;   // a limit of the program's address space; 0 for none
+    rlim_t m_fileSizeKiB = 0; // a limit of the size of the files it writes; 0 for none
 };
 
 std::string FirstLine(const std::string& text) {
@@ -124,10 +142,12 @@ TEST_F(Cli, OutputWithoutBarTableIsWrittenAndEndsWithStatus3) {
         EXPECT_EQ(sheet.err, said);
         EXPECT_EQ(FirstLine(sheet.out), Utf8(CRTData().m_strTitle));
 
-        RunResult pdf = Run({"pdf", "-o", Path("out.pdf"), "--reinf", table.path});
-        EXPECT_EQ(pdf.status, 3);
-        EXPECT_EQ(pdf.err, said);
-        EXPECT_EQ(ReadText(Path("out.pdf")).substr(0, 5), "%PDF-");
+        if (kDrawingBuilt) {
+            RunResult pdf = Run({"pdf", "-o", Path("out.pdf"), "--reinf", table.path});
+            EXPECT_EQ(pdf.status, 3);
+            EXPECT_EQ(pdf.err, said);
+            EXPECT_EQ(ReadText(Path("out.pdf")).substr(0, 5), "%PDF-");
+        }
     }
     // A failure of the command itself keeps its own status.
     RunResult missing = Run({"sheet", Path("missing.tarvo"), "--reinf", Path("missing.txt")});
@@ -296,7 +316,7 @@ TEST_F(Cli, BadCommandLinesGiveTheUsageAndStatus2) {
         {"sheet", "--font", "12"},
         {"sheet", "--case"},
         {"check"},
-        {"check", "a.tarvo", "b.tarvo"},
+        {"resave", "a.tarvo", "b.tarvo", "c.tarvo"},
         {"resave", "a.tarvo"},
         {"check", "--case", "1", "a.tarvo"},
     };
@@ -391,10 +411,10 @@ TEST_F(Cli, CommandLineForms) {
         {{"sheet", "-xyz"}, 2, "", "不明なオプションです / unknown option: -xyz" + usage},
         {{"sheet", "-ofile"}, 2, "", "不明なオプションです / unknown option: -ofile" + usage},
         {{"sheet", "--font=12"}, 2, "", "不明なオプションです / unknown option: --font=12" + usage},
-        {{"check", file, "-"},
+        {{"resave", file, "-", "x"},
          2,
          "",
-         "引数の数が違います / wrong number of arguments for check" + usage},
+         "引数の数が違います / wrong number of arguments for resave" + usage},
         {{}, 2, "", "tarvo-cli: コマンドがありません / no command given" + usage},
         {{"print"}, 2, "", "tarvo-cli: 不明なコマンドです / unknown command: print" + usage},
     };
@@ -405,6 +425,181 @@ TEST_F(Cli, CommandLineForms) {
         EXPECT_NE(r.out.find(form.out), std::string::npos);
         EXPECT_NE(r.err.find(form.err), std::string::npos) << r.err;
     }
+}
+
+std::vector<std::string> Args(std::vector<std::string> head, const std::vector<std::string>& tail) {
+    head.insert(head.end(), tail.begin(), tail.end());
+    return head;
+}
+
+// The lines of a text after its first `skip` lines, each with its line end.
+std::vector<std::string> Lines(const std::string& text, std::size_t skip = 0) {
+    std::vector<std::string> lines;
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t end = text.find('\n', at) + 1;
+        lines.push_back(text.substr(at, end - at));
+        at = end;
+    }
+    lines.erase(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(skip));
+    return lines;
+}
+
+// Every golden document, once in a call of its own and once in one call for all: the sheet is
+// the golden text byte for byte, and the call for all writes each file's output after a heading
+// naming it (sheet, check), or each file's rows after its name in a first column (table).
+TEST_F(Cli, SeveralFilesWriteWhatOneCallPerFileWrites) {
+    std::vector<std::string> files;
+    std::string sheets;
+    std::string checks;
+    int worstCheck = 0;
+    std::vector<std::string> csvRows;
+    std::vector<std::string> jsonRows;
+    for (const GoldenCase& g : kGoldenCases) {
+        SCOPED_TRACE(g.file);
+        const std::string file = Path(std::string(g.file) + ".tarvo");
+        CDocSettings settings;
+        settings.nCurrent = 0;
+        WriteBytes(file, WriteCaseFile(settings, {g.wall}));
+        files.push_back(file);
+        const std::string golden =
+            ReadText(fs::path(TARVO_TEST_DATA) / "golden" / (std::string(g.file) + ".txt"));
+
+        const RunResult sheet = Run({"sheet", file});
+        EXPECT_EQ(sheet.status, 0);
+        EXPECT_EQ(sheet.out, golden);
+        sheets += "==> " + file + " [1] <==\r\n" + golden;
+
+        const RunResult check = Run({"check", file});
+        checks += "==> " + file + " <==\n" + check.out;
+        worstCheck = std::max(worstCheck, check.status);
+
+        const RunResult csv = Run({"table", file, "--format", "csv"});
+        ASSERT_EQ(csv.status, 0);
+        for (const std::string& row : Lines(csv.out, 1))
+            csvRows.push_back(file + "," + row);
+        const RunResult json = Run({"table", file, "--format", "json"});
+        ASSERT_EQ(json.status, 0);
+        ASSERT_EQ(json.out.substr(0, 3), "[\n{");
+        ASSERT_EQ(json.out.substr(json.out.size() - 4), "}\n]\n");
+        jsonRows.push_back("{\"file\":\"" + file + "\"," + json.out.substr(3, json.out.size() - 6));
+    }
+    const RunResult sheet = Run(Args({"sheet"}, files));
+    EXPECT_EQ(sheet.status, 0);
+    EXPECT_EQ(sheet.err, "");
+    EXPECT_EQ(sheet.out, sheets);
+
+    const RunResult check = Run(Args({"check"}, files));
+    EXPECT_EQ(check.status, worstCheck);
+    EXPECT_EQ(check.out, checks);
+
+    const RunResult csv = Run(Args({"table", "--format", "csv"}, files));
+    EXPECT_EQ(csv.status, 0);
+    const std::string heading = "\xEF\xBB\xBF" + Utf8(L"ファイル,No.,");
+    EXPECT_EQ(csv.out.substr(0, heading.size()), heading);
+    EXPECT_EQ(Lines(csv.out, 1), csvRows);
+
+    const RunResult json = Run(Args({"table", "--format", "json"}, files));
+    EXPECT_EQ(json.status, 0);
+    std::string joined = "[";
+    for (std::size_t i = 0; i < jsonRows.size(); ++i)
+        joined += (i == 0 ? "\n" : ",\n") + jsonRows[i];
+    EXPECT_EQ(json.out, joined + "\n]\n");
+}
+
+// A file that cannot be read, has no case or lacks the chosen one is reported with its name;
+// the others are written all the same, and the status is that of the worst file.
+TEST_F(Cli, SeveralFilesWithAnUnreadableOneWriteTheOthers) {
+    const std::string good = TwoCaseFile("good.tarvo", 0, 1.2);
+    const std::string bad = TwoCaseFile("bad.tarvo", 1, 0.0);
+    const std::string missing = Path("missing.tarvo");
+    const std::string empty = ManyCaseFile("empty.tarvo", 0);
+    const std::string one = ManyCaseFile("one.tarvo", 1);
+    const std::string unreadable = "tarvo-cli: " + missing + ": " +
+                                   Utf8(CaseFileStatusMessage(CaseFileStatus::ReadFailure)) + " (" +
+                                   Utf8(SystemErrorText(ENOENT)) + ")\n";
+    const std::string sheetA = Run({"sheet", good}).out;
+    const std::string sheetB = Run({"sheet", bad}).out;
+    ASSERT_EQ(FirstLine(sheetA), "A");
+    ASSERT_EQ(FirstLine(sheetB), "B");
+
+    const RunResult sheets = Run({"sheet", good, missing, bad});
+    EXPECT_EQ(sheets.status, 2);
+    EXPECT_EQ(sheets.out,
+              "==> " + good + " [1] <==\r\n" + sheetA + "==> " + bad + " [2] <==\r\n" + sheetB);
+    EXPECT_EQ(sheets.err, unreadable);
+
+    const RunResult chosen = Run({"sheet", "--case", "2", one, good, empty});
+    EXPECT_EQ(chosen.status, 2);
+    EXPECT_EQ(chosen.out, "==> " + good + " [2] <==\r\n" + Run({"sheet", good, "--case=2"}).out);
+    EXPECT_EQ(chosen.err, "tarvo-cli: " + one +
+                              ": --case 2: ケース番号は 1 から 1 までです / the cases are numbered "
+                              "1 to 1\n" +
+                              "tarvo-cli: " + empty +
+                              ": ファイルにケースがありません / the file holds no case\n");
+
+    const std::string checkGood = Run({"check", good}).out;
+    const std::string checkBad = Run({"check", bad}).out;
+    const RunResult failing = Run({"check", good, bad});
+    EXPECT_EQ(failing.status, 1);
+    EXPECT_EQ(failing.out,
+              "==> " + good + " <==\n" + checkGood + "==> " + bad + " <==\n" + checkBad);
+    const RunResult checks = Run({"check", empty, good, missing, bad});
+    EXPECT_EQ(checks.status, 2);
+    EXPECT_EQ(checks.out, failing.out);
+    EXPECT_EQ(checks.err, "tarvo-cli: " + empty +
+                              ": ファイルにケースがありません / the file holds no case\n" +
+                              unreadable);
+
+    const RunResult table = Run({"table", "--format", "csv", good, missing, bad});
+    EXPECT_EQ(table.status, 2);
+    EXPECT_EQ(table.err, unreadable);
+    const std::vector<std::string> rows = Lines(table.out, 1);
+    ASSERT_EQ(rows.size(), 4u);
+    EXPECT_EQ(rows[1].substr(0, good.size() + 5), good + ",2,B,");
+    EXPECT_EQ(rows[2].substr(0, bad.size() + 5), bad + ",1,A,");
+
+    // Nothing readable: nothing written.
+    const RunResult none = Run({"table", missing, Path("missing2.tarvo"), "-o", Path("none.csv")});
+    EXPECT_EQ(none.status, 2);
+    EXPECT_FALSE(fs::exists(Path("none.csv")));
+}
+
+// A reader that goes away early (a pipe closed after the first bytes) ends the table with the
+// message and status 2, not with a signal.
+TEST_F(Cli, TableToAPipeClosedEarlyEndsCleanly) {
+    const std::string file = ManyCaseFile("many.tarvo", 3000);
+    const std::string pipe = Path("pipe");
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    RunResult run{};
+    std::thread cli([&] { run = Run({"table", file, "--format", "csv"}, pipe); });
+    const int reader = open(pipe.c_str(), O_RDONLY | O_CLOEXEC);
+    char head[100];
+    const ssize_t got = reader >= 0 ? read(reader, head, sizeof head) : -1;
+    close(reader);
+    cli.join();
+    EXPECT_GT(got, 0);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err, "tarvo-cli: 標準出力に書き込めません / cannot write to standard output (" +
+                           Utf8(SystemErrorText(EPIPE)) + ")\n");
+}
+
+// A table file whose writing fails halfway (here the file size limit) leaves the old file as it
+// was and no temporary file behind.
+TEST_F(Cli, TableFileThatFailsHalfwayLeavesTheOldFile) {
+    const std::string file = ManyCaseFile("many.tarvo", 3000);
+    const std::string out = Path("table.csv");
+    WriteBytes(out, {'o', 'l', 'd'});
+    m_fileSizeKiB = 100;
+    const RunResult run = Run({"table", file, "--format", "csv", "-o", out});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err, "tarvo-cli: " + out + ": 書き込めません / cannot be written (" +
+                           Utf8(SystemErrorText(EFBIG)) + ")\n");
+    EXPECT_EQ(ReadText(out), "old");
+    std::vector<std::string> left;
+    for (const fs::directory_entry& entry : fs::directory_iterator(m_scratch.Path()))
+        left.push_back(entry.path().filename().string());
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, (std::vector<std::string>{"many.tarvo", "stderr", "stdout", "table.csv"}));
 }
 
 } // namespace

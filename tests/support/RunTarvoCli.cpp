@@ -1,5 +1,6 @@
 #include "RunTarvoCli.h"
 
+#include <csignal>
 #include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -10,6 +11,12 @@ namespace {
 bool Redirect(int fd, const std::string& path) {
     const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     return file >= 0 && dup2(file, fd) == fd;
+}
+
+// In the child: a limit of `kiB` kibibytes on the resource; none for 0.
+bool Limit(decltype(RLIMIT_AS) resource, rlim_t kiB) {
+    const rlimit limit{kiB * 1024, kiB * 1024};
+    return kiB == 0 || setrlimit(resource, &limit) == 0;
 }
 
 } // namespace
@@ -29,11 +36,11 @@ int RunTarvoCli(const std::vector<std::string>& args, const CCliChild& child) {
         if (!Redirect(STDOUT_FILENO, child.stdoutPath) ||
             !Redirect(STDERR_FILENO, child.stderrPath))
             _exit(127);
-        if (child.addressSpaceKiB != 0) {
-            const rlimit limit{child.addressSpaceKiB * 1024, child.addressSpaceKiB * 1024};
-            if (setrlimit(RLIMIT_AS, &limit) != 0)
-                _exit(127);
-        }
+        if (!Limit(RLIMIT_AS, child.addressSpaceKiB) || !Limit(RLIMIT_FSIZE, child.fileSizeKiB))
+            _exit(127);
+        // An ignored signal stays ignored in the program the child becomes.
+        if (child.fileSizeKiB != 0)
+            signal(SIGXFSZ, SIG_IGN);
         execv(argv[0], argv.data());
         _exit(127);
     }

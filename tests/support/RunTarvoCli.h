@@ -10,6 +10,9 @@ struct CCliChild {
     std::string stdoutPath;     // a file of the test or a device such as /dev/full
     std::string stderrPath;     // a file of the test
     rlim_t addressSpaceKiB = 0; // a limit of the child's memory; 0 for none
+    // A limit of the size of the files the child writes, 0 for none: a write beyond it fails
+    // (the child ignores the signal that would otherwise end it).
+    rlim_t fileSizeKiB = 0;
 };
 
 // Runs the built tarvo-cli with args; returns its exit status, or -1 when it did not exit.
