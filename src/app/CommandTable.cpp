@@ -70,6 +70,7 @@ const std::vector<int>& ToolbarButtons() {
         0,
         ID_DATA_DELETE,
         ID_DATA_EDIT,
+        ID_DATA_DESIGN,
         0,
         ID_FILE_PRINT,
         ID_FILE_PRINT_PREVIEW,
@@ -78,7 +79,6 @@ const std::vector<int>& ToolbarButtons() {
         ID_HELP_MANUAL,
         0,
         ID_VIEW_CASE_TABLE,
-        ID_DATA_DESIGN,
     };
     return buttons;
 }
