@@ -46,6 +46,8 @@ const std::vector<CMenuDef>& MenuBar() {
              {ID_DATA_RECALC, QStringLiteral("再計算\tF5")},
              {ID_DATA_DETAIL, QStringLiteral("詳細設定\tCtrl+O")},
              {ID_DATA_EDIT, QStringLiteral("データ設定\tCtrl+E")},
+             {0, QString()},
+             {ID_DATA_DESIGN, QStringLiteral("自動設計...")},
          }},
         {QStringLiteral("ヘルプ(&H)"),
          {
@@ -69,6 +71,7 @@ const std::vector<int>& ToolbarButtons() {
         0,
         ID_DATA_DELETE,
         ID_DATA_EDIT,
+        ID_DATA_DESIGN,
         0,
         ID_FILE_PRINT,
         ID_FILE_PRINT_PREVIEW,
@@ -96,6 +99,7 @@ QString ToolbarIcon(int id) {
         {ID_APP_ABOUT, QStringLiteral("about")},
         {ID_HELP_MANUAL, QStringLiteral("manual")},
         {ID_VIEW_CASE_TABLE, QStringLiteral("table")},
+        {ID_DATA_DESIGN, QStringLiteral("design")},
     };
     auto it = icons.find(id);
     return it == icons.end() ? QString() : QStringLiteral(":/icons/") + it->second + ".svg";
@@ -167,6 +171,8 @@ QString Prompt(int id) {
         {ID_VIEW_STATUS_BAR,
          QStringLiteral("ステータス バーの表示/非表示\nステータス バーの表示切り替え")},
         {ID_VIEW_CASE_TABLE, QStringLiteral("全ケースの結果と判定を一覧表示\nケース一覧")},
+        {ID_DATA_DESIGN,
+         QStringLiteral("このデータの条件で全ての照査を満たす最も安い断面を探す\n自動設計")},
     };
     if (IsRecentFileCommand(id))
         return QStringLiteral("指定のファイルを開く");

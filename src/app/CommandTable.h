@@ -30,6 +30,7 @@ enum FrameCommandId : int {
     ID_VIEW_TOOLBAR = 59392,
     ID_VIEW_STATUS_BAR = 59393,
     ID_VIEW_CASE_TABLE = 32800, // the overview of every case
+    ID_DATA_DESIGN = 32801,     // the automatic design of the current case
 };
 
 inline constexpr int kRecentFileCount = 6;

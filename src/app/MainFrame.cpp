@@ -3,6 +3,7 @@
 #include "app/AboutDlg.h"
 #include "app/CaseTableWindow.h"
 #include "app/CommandTable.h"
+#include "app/DesignDlg.h"
 #include "app/KeyStateIndicators.h"
 #include "app/PreviewPane.h"
 #include "app/SheetView.h"
@@ -242,6 +243,8 @@ bool CMainFrame::IsCommandEnabled(int id) const {
         return false;
     case ID_EDIT_COPY:
         return IsCopyEnabled(m_doc);
+    case ID_DATA_DESIGN:
+        return m_doc.CurrentCase() != nullptr;
     default:
         return m_doc.IsCommandEnabled(id);
     }
@@ -313,6 +316,9 @@ void CMainFrame::OnCommand(int id) {
         case ID_VIEW_CASE_TABLE:
             ShowCaseTable();
             break;
+        case ID_DATA_DESIGN:
+            RunDesign();
+            break;
         default:
             break;
         }
@@ -381,6 +387,17 @@ void CMainFrame::ShowCaseTable() {
     m_caseTable->show();
     m_caseTable->raise();
     m_caseTable->activateWindow();
+}
+
+void CMainFrame::RunDesign() {
+    const CRTData* current = m_doc.CurrentCase();
+    if (current == nullptr)
+        return;
+    CDesignDlg dialog(*current, m_doc.BarTable(), this);
+    if (dialog.exec() == QDialog::Accepted && dialog.Adopted()) {
+        m_doc.AddDesignedCase(*dialog.Adopted());
+        m_splitter->ScrollAllToOrigin();
+    }
 }
 
 void CMainFrame::OnDocumentChanged() {

@@ -73,6 +73,8 @@ private:
     void CreateAccelerators();
     void UpdateRecentFileMenu();
     void ShowCaseTable();
+    // The automatic design of the current case; a section adopted becomes a new case.
+    void RunDesign();
     // 1150 x 900 pixels with the window frame, within the screen's available area.
     void FitToScreen();
     // The window frame around the client area, as far as it is known.

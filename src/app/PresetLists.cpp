@@ -2,6 +2,7 @@
 
 #include "doc/OptionExchange.h"
 #include "doc/PanelControls.h"
+#include "model/BarTable.h"
 
 #include <map>
 
@@ -19,8 +20,12 @@ QStringList List(std::initializer_list<const char*> values) {
 const QStringList& PresetList(int controlId) {
     static const QStringList surcharges =
         List({"0.0", "3.0", "5.0", "10.0", "15.0", "20.0", "30.0"});
-    static const QStringList bars = List({"D10", "D10+D13", "D13", "D13+D16", "D16", "D16+D19",
-                                          "D19", "D19+D22", "D22", "D22+D25", "D25"});
+    static const QStringList bars = [] {
+        QStringList list;
+        for (const wchar_t* bar : kOfferedBarDesignations)
+            list << QString::fromWCharArray(bar);
+        return list;
+    }();
     static const QStringList pitches = List({"100", "125", "150", "175", "200", "250"});
     static const std::map<int, QStringList> lists = {
         {IDC_FC, List({"18", "21", "24", "27"})},

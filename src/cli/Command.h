@@ -11,7 +11,7 @@
 
 enum ExitStatus {
     kExitOk = 0,
-    kExitCheckFailed = 1, // the command ran and found a case that fails validation
+    kExitCheckFailed = 1, // a case fails validation (check); nothing passes (design)
     kExitError = 2,       // bad command line, unreadable input, unwritable output
     // The output is written, computed without a bar table or from a case file whose end could
     // not be read.
@@ -40,6 +40,7 @@ extern const CliCommand kResaveCommand;
 extern const CliCommand kPngCommand;
 extern const CliCommand kPdfCommand;
 extern const CliCommand kTableCommand;
+extern const CliCommand kDesignCommand;
 
 // Every command in the order the help text lists them.
 const std::vector<const CliCommand*>& AllCommands();

@@ -75,7 +75,7 @@ bool CCommandLine::Parse(const std::vector<std::string>& args, std::string& erro
     else if (!flagValued.empty())
         error = "値をとらないオプションです / option takes no value: " + flagValued;
     for (std::size_t i = 0; error.empty() && i < m_accepted.size(); ++i) {
-        if (m_given[i] > 1)
+        if (m_given[i] > 1 && !m_accepted[i].repeatable)
             error = std::string("オプションが重複しています / option given twice: --") +
                     m_accepted[i].name;
     }
@@ -87,6 +87,11 @@ std::optional<std::string> CCommandLine::Value(const char* name) const {
     if (!option || m_given[*option] == 0)
         return std::nullopt;
     return m_values[*option].empty() ? std::string() : m_values[*option].back();
+}
+
+std::vector<std::string> CCommandLine::Values(const char* name) const {
+    const std::optional<std::size_t> option = Find(name);
+    return option ? m_values[*option] : std::vector<std::string>();
 }
 
 bool CCommandLine::HelpAsked() const {

@@ -16,7 +16,8 @@ struct CliOption {
     const char* valueName; // shown in the help text; nullptr for a flag without value
     const char* helpJa;
     const char* helpEn;
-    char shortName = 0; // "-x" form of the option; 0 when there is none
+    char shortName = 0;      // "-x" form of the option; 0 when there is none
+    bool repeatable = false; // may be given more than once, each time with its own value
 };
 
 // Whether "--help" or "-h" comes before any "--": help then wins over everything else on the
@@ -29,7 +30,8 @@ public:
     explicit CCommandLine(const std::vector<CliOption>& accepted);
 
     // Reads args, the arguments after the command's name. On an unknown option, a flag given a
-    // value, an option missing its value or an option given twice returns false with a message
+    // value, an option missing its value or an option given twice that is not repeatable returns
+    // false with a message
     // (Japanese / English) in error. The first unknown option is said before a missing value,
     // a missing value before a flag's value, and that before an option given twice.
     bool Parse(const std::vector<std::string>& args, std::string& error);
@@ -37,6 +39,8 @@ public:
     // The value of the option with this long name as given, empty for a flag; nothing when the
     // option was not given.
     std::optional<std::string> Value(const char* name) const;
+    // Every value of a repeatable option, in the order given.
+    std::vector<std::string> Values(const char* name) const;
 
     const std::vector<std::string>& Operands() const { return m_operands; }
 

@@ -1,60 +1,7 @@
 #include "doc/CaseTableWriters.h"
-
-#include "model/TextCodec.h"
-
-#include <charconv>
-#include <cmath>
-#include <cstdio>
+#include "doc/JsonObject.h"
 
 namespace {
-
-std::string JsonString(const std::string& utf8) {
-    std::string out = "\"";
-    for (unsigned char ch : utf8) {
-        if (ch == '"' || ch == '\\') {
-            out += '\\';
-            out += static_cast<char>(ch);
-        } else if (ch < 0x20) {
-            char escape[8];
-            std::snprintf(escape, sizeof escape, "\\u%04x", ch);
-            out += escape;
-        } else {
-            out += static_cast<char>(ch);
-        }
-    }
-    return out + "\"";
-}
-
-std::string JsonString(const std::wstring& text) {
-    return JsonString(EncodeUtf8(text));
-}
-
-// The members of one JSON object, written in order.
-class JsonObject {
-public:
-    void Raw(const std::string& key, const std::string& json) {
-        m_out += (m_out.empty() ? "" : ",") + JsonString(key) + ":" + json;
-    }
-    void Text(const std::string& key, const std::wstring& text) { Raw(key, JsonString(text)); }
-    void Bool(const std::string& key, bool value) { Raw(key, value ? "true" : "false"); }
-    // The shortest decimal form that reads back to the same double.
-    void Number(const std::string& key, double value) {
-        if (std::isfinite(value)) {
-            char buffer[32];
-            const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-            Raw(key, std::string(buffer, result.ptr));
-            return;
-        }
-        Raw(key, "null");
-        Raw(key + "_nonfinite", JsonString(std::string(std::isnan(value) ? "nan"
-                                                       : value > 0       ? "inf"
-                                                                         : "-inf")));
-    }
-    std::string Close() const { return "{" + m_out + "}"; }
-
-private:
-    std::string m_out;
-};
 
 #define NUMBER(object, source, field) object.Number(#field, source.field)
 

@@ -1,6 +1,7 @@
 #include "doc/TARVODoc.h"
 
 #include "calc/Calculate.h"
+#include "design/AutoDesign.h"
 #include "doc/Commands.h"
 #include "doc/ControlTexts.h"
 #include "doc/PanelControls.h"
@@ -237,6 +238,17 @@ void CTARVODoc::OnDataAdd() {
     UpdateIndexLabel();
     SetModifiedFlag();
     UpdateAllViews();
+}
+
+void CTARVODoc::AddDesignedCase(const CRTData& section) {
+    if (!ConfirmPanelApplied())
+        return;
+    BeginChange();
+    m_arCases.push_back(section);
+    m_arCases.back().SetTitle(DesignedTitle(section.m_strTitle));
+    TakeDerivedInputs(m_arCases.back());
+    StepTo(GetCaseCount() - 1);
+    SetModifiedFlag();
 }
 
 void CTARVODoc::OnDataRecalc() {

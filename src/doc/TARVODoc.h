@@ -151,6 +151,10 @@ public:
     void OnHelpReadme();
     void OnPhiCheck();
 
+    // Adds a section found by the automatic design as a new last case, titled after the case it
+    // was designed from, and makes it current: one step of the document.
+    void AddDesignedCase(const CRTData& section);
+
     // Rebuilds the case list from the data edit dialog's choices: the chosen cases in the
     // chosen order with the chosen marks; cases not chosen are deleted. A case is taken once
     // at most and an index outside the list is passed over.

@@ -49,6 +49,12 @@ public:
     std::array<BARDATA, kBarTableRows> rows{};
 };
 
+// The designations the input panel offers for the bar of a member: single bars and the
+// alternating pairs of neighbouring sizes, smallest first.
+inline constexpr const wchar_t* kOfferedBarDesignations[] = {L"D10", L"D10+D13", L"D13", L"D13+D16",
+                                                             L"D16", L"D16+D19", L"D19", L"D19+D22",
+                                                             L"D22", L"D22+D25", L"D25"};
+
 // How a load of the table went, and the table it gave (empty when nothing was read).
 struct BarTableLoad {
     CBarTable table;
