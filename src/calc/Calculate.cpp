@@ -148,6 +148,14 @@ void SlabWeight(double L, double D1, double D2, double gc, double& W, double& x)
     x = (L * D1 * gc * L / 2 + L * (D2 - D1) * gc / 2 * L / 3) / W;
 }
 
+CMemberStresses LongTermStresses(const CRTData& c, const CBarTable& bars) {
+    return {bars, BAR_LONG_TERM, c.m_Fc / 3 / 10};
+}
+
+CMemberResult& LongTermMember(CDesignResult& r, int slot) {
+    return slot == SLOT_WALL ? r.wall : slot == SLOT_TOE ? r.toe : r.heel;
+}
+
 void MemberDesign(const CRTData& c, const CBarTable& bars, CDesignResult& r) {
     const double Fc = c.m_Fc;
     r.n = Fc <= 27 ? 15 : Fc <= 36 ? 13 : Fc <= 48 ? 11 : 9;
@@ -166,9 +174,9 @@ void MemberDesign(const CRTData& c, const CBarTable& bars, CDesignResult& r) {
     CMemberResult& w = r.wall;
     w.M = r.P2 * Hs / 2 + r.P1 * Hs / 3 + c.m_M;
     w.Q = r.P1 + r.P2;
-    SectionDepths(T2, c.m_dtWall, w);
-    const CMemberStresses stresses{bars, BAR_LONG_TERM, c.m_Fc / 3 / 10};
-    DesignSection(c, r, SLOT_WALL, c.m_dtWall, stresses, w);
+    SectionDepths(T2, MemberCover(c, SLOT_WALL), w);
+    const CMemberStresses stresses = LongTermStresses(c, bars);
+    DesignSection(c, r, SLOT_WALL, MemberCover(c, SLOT_WALL), stresses, w);
     w.tau = ShearStress(w);
 
     SlabWeight(L1, D1, D2, gc, r.Wt, r.xt);
@@ -188,6 +196,13 @@ CDesignResult Calculate(const CRTData& c, const CBarTable& bars) {
     SeismicChecks(c, bars, r);
     JudgeChecks(c, r);
     return r;
+}
+
+void RedesignWithBars(const CRTData& c, const CBarTable& bars, int slot, CDesignResult& r) {
+    DesignSection(c, r, slot, MemberCover(c, slot), LongTermStresses(c, bars),
+                  LongTermMember(r, slot));
+    SeismicSectionsWithBars(c, bars, slot, r);
+    JudgeChecks(c, r);
 }
 
 void ApplyDerivedInputs(CRTData& c, const CDesignResult& r) {

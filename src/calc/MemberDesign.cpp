@@ -38,8 +38,8 @@ void DesignSlab(const CRTData& c, const CDesignResult& r, int slot, const CSlabL
     m.Q = upShear - load - own;
     if (end != 0)
         m.Q = m.Q - end;
-    SectionDepths(c.m_D2, c.m_dtBase, m);
-    DesignSection(c, r, slot, c.m_dtBase, s, m);
+    SectionDepths(c.m_D2, MemberCover(c, slot), m);
+    DesignSection(c, r, slot, MemberCover(c, slot), s, m);
     m.tau = ShearStress(m);
 }
 
@@ -57,6 +57,7 @@ void DesignSection(const CRTData& c, const CDesignResult& r, int slot, double dc
     m.a = bar.area;
     m.ft = bar.stress;
     const std::wstring_view grade = s.bars.Grade(c.m_strBar[slot], s.barEntry);
+    m.grade = {};
     std::copy(grade.begin(), grade.end(), m.grade.begin());
     const double fc = s.fc;
     const double n = r.n, gamma = r.gamma, ft = m.ft;

@@ -16,6 +16,11 @@ struct CMemberStresses {
     double fc = 0;
 };
 
+// Cover of the member in slot: the stem's, or the base slab's for the toe and the heel.
+inline double MemberCover(const CRTData& c, int slot) {
+    return slot == SLOT_WALL ? c.m_dtWall : c.m_dtBase;
+}
+
 // Thickness, effective depth and lever arm of a member's section.
 void SectionDepths(double D, double cover, CMemberResult& m);
 

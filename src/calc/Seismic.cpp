@@ -88,6 +88,21 @@ void JudgeableMember(const CRTData& c, const CBarTable& bars, int slot, bool jud
     m.valid = judgeable && m.barUsable;
 }
 
+// The allowable values of a level's members: short-term allowable stresses at the moderate
+// earthquake, material strengths at the large one.
+CMemberStresses LevelStresses(const CBarTable& bars, Level level, const CSeismicResult& s) {
+    return {bars, level == Level::Moderate ? BAR_SHORT_TERM : BAR_YIELD, s.fc / 10};
+}
+
+// Off the base no pressure diagram stands under the slabs.
+bool MemberJudgeable(const CSeismicResult& s, int slot) {
+    return s.bounded && (slot == SLOT_WALL || s.bearing.ResultantOnBase());
+}
+
+CSeismicMember& LevelMember(CSeismicResult& s, int slot) {
+    return slot == SLOT_WALL ? s.wall : slot == SLOT_TOE ? s.toe : s.heel;
+}
+
 // Moderate earthquake: short-term allowable stresses; large earthquake: material strengths.
 void Members(const CRTData& c, const CBarTable& bars, const CDesignResult& r, Level level,
              CSeismicResult& s) {
@@ -96,7 +111,7 @@ void Members(const CRTData& c, const CBarTable& bars, const CDesignResult& r, Le
     // Slabs without shear reinforcement do not reach the concrete's material shear strength:
     // both levels allow the short-term shear stress.
     s.fs = 1.5 * r.fs;
-    const CMemberStresses stresses{bars, moderate ? BAR_SHORT_TERM : BAR_YIELD, s.fc / 10};
+    const CMemberStresses stresses = LevelStresses(bars, level, s);
 
     const double Hs = r.Hs;
     s.cw = std::cos(r.thetaW + s.deltaWE);
@@ -107,16 +122,13 @@ void Members(const CRTData& c, const CBarTable& bars, const CDesignResult& r, Le
         s.P2E * Hs / 2 + s.P1E * Hs / 3 + s.kh * s.Ws * (s.ys - c.m_D2) + s.kh * c.m_P * Hs + c.m_M;
     w.Q = s.P1E + s.P2E + s.kh * (s.Ws + c.m_P);
     SectionDepths(c.m_T2, c.m_dtWall, w);
-    DesignSection(c, r, SLOT_WALL, c.m_dtWall, stresses, w);
+    DesignSection(c, r, SLOT_WALL, MemberCover(c, SLOT_WALL), stresses, w);
     w.tau = ShearStress(w);
-    JudgeableMember(c, bars, SLOT_WALL, s.bounded, s.wall);
 
     DesignToe(c, r, s.bearing, stresses, s.toeLoad, s.toe.m);
     DesignHeel(c, r, s.bearing, s.W5E, stresses, s.Lh, s.heelLoad, s.heel.m);
-    // Off the base no pressure diagram stands under the slabs.
-    const bool onBase = s.bounded && s.bearing.ResultantOnBase();
-    JudgeableMember(c, bars, SLOT_TOE, onBase, s.toe);
-    JudgeableMember(c, bars, SLOT_HEEL, onBase, s.heel);
+    for (int slot : {SLOT_WALL, SLOT_TOE, SLOT_HEEL})
+        JudgeableMember(c, bars, slot, MemberJudgeable(s, slot), LevelMember(s, slot));
 }
 
 void LevelChecks(const CRTData& c, const CBarTable& bars, const CDesignResult& r, double kh,
@@ -139,4 +151,15 @@ void SeismicChecks(const CRTData& c, const CBarTable& bars, CDesignResult& r) {
     r.seismicAsked = c.SeismicAsked();
     LevelChecks(c, bars, r, c.m_kh1, Level::Moderate, r.moderate);
     LevelChecks(c, bars, r, c.m_kh2, Level::Large, r.large);
+}
+
+void SeismicSectionsWithBars(const CRTData& c, const CBarTable& bars, int slot, CDesignResult& r) {
+    for (const Level level : {Level::Moderate, Level::Large}) {
+        CSeismicResult& s = level == Level::Moderate ? r.moderate : r.large;
+        if (!s.checked)
+            continue;
+        CSeismicMember& member = LevelMember(s, slot);
+        DesignSection(c, r, slot, MemberCover(c, slot), LevelStresses(bars, level, s), member.m);
+        JudgeableMember(c, bars, slot, MemberJudgeable(s, slot), member);
+    }
 }

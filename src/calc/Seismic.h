@@ -9,3 +9,8 @@
 
 // Fills r.seismicAsked, r.moderate and r.large from the case and the long-term results in r.
 void SeismicChecks(const CRTData& c, const CBarTable& bars, CDesignResult& r);
+
+// Redesigns the section of the member in slot at each checked level for the case's bar and
+// pitch of that slot, on the forces already in r: the member's forces, the bearing pressure
+// and every other value of a level depend on no bar.
+void SeismicSectionsWithBars(const CRTData& c, const CBarTable& bars, int slot, CDesignResult& r);

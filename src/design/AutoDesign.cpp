@@ -223,13 +223,15 @@ CShapeOutcome CShapeEvaluator::Evaluate(std::size_t shape, const CLimits& limits
             o.kind = CShapeOutcome::Kind::Stopped;
             return o;
         }
+        // The shape's forces stand: only the sections of the members whose bars change are
+        // designed again.
         for (int m = 0; m < kDesignMembers; ++m) {
             if (s[m].done)
                 continue;
             current[m] = Choice(m, s[m].pos);
             Use(m, current[m]);
+            RedesignWithBars(m_c, m_bars, m, r);
         }
-        r = Calculate(m_c, m_bars);
         ++o.calculations;
     }
 
@@ -252,12 +254,11 @@ CShapeOutcome CShapeEvaluator::Evaluate(std::size_t shape, const CLimits& limits
         current[m] = s[m].found;
         Use(m, current[m]);
     }
-    if (changed) {
-        r = Calculate(m_c, m_bars);
+    if (changed)
         ++o.calculations;
-    }
-    // The overall verdict decides: a failure outside the checks of the parts stops the shape
-    // whatever its bars.
+    // The section chosen is judged by the whole calculation. Its overall verdict decides: a
+    // failure outside the checks of the parts stops the shape whatever its bars.
+    r = Calculate(m_c, m_bars);
     if (!AllChecksOK(r)) {
         const std::optional<CheckId> governing = GoverningCheck(r);
         o.missCheck = governing ? static_cast<int>(*governing) : -1;
@@ -287,6 +288,7 @@ std::vector<int> StemChoices(const CRTData& start, const CDesignSpace& space, co
         const double length = MemberLength(c, SLOT_WALL);
         const std::vector<CMemberOption>& options = space.Options(SLOT_WALL);
         double foundMass = 0;
+        CDesignResult r = Calculate(c, bars);
         for (int choice : space.ByMass(SLOT_WALL)) {
             const double mass = options[choice].steelPerLength * length;
             if (stems[head] >= 0 && mass != foundMass)
@@ -294,8 +296,9 @@ std::vector<int> StemChoices(const CRTData& start, const CDesignSpace& space, co
             if (stems[head] >= 0 && options[choice].order > options[stems[head]].order)
                 continue;
             CDesignSpace::ApplyOption(SLOT_WALL, options[choice], c);
+            RedesignWithBars(c, bars, SLOT_WALL, r);
             ++counts[head];
-            if (PartVerdict(Calculate(c, bars), SLOT_WALL).ok) {
+            if (PartVerdict(r, SLOT_WALL).ok) {
                 stems[head] = choice;
                 foundMass = mass;
             }
