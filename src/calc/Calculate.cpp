@@ -198,10 +198,13 @@ CDesignResult Calculate(const CRTData& c, const CBarTable& bars) {
     return r;
 }
 
-void RedesignWithBars(const CRTData& c, const CBarTable& bars, int slot, CDesignResult& r) {
-    DesignSection(c, r, slot, MemberCover(c, slot), LongTermStresses(c, bars),
-                  LongTermMember(r, slot));
-    SeismicSectionsWithBars(c, bars, slot, r);
+void RedesignWithBars(const CRTData& c, const CBarTable& bars, const std::vector<int>& slots,
+                      CDesignResult& r) {
+    for (int slot : slots) {
+        DesignSection(c, r, slot, MemberCover(c, slot), LongTermStresses(c, bars),
+                      LongTermMember(r, slot));
+        SeismicSectionsWithBars(c, bars, slot, r);
+    }
     JudgeChecks(c, r);
 }
 

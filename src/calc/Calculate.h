@@ -8,13 +8,17 @@
 #include "model/BarTable.h"
 #include "model/RTData.h"
 
+#include <vector>
+
 CDesignResult Calculate(const CRTData& c, const CBarTable& bars);
 
-// Brings r, the result of Calculate for a case that differs from c only in the bar or the pitch
-// of the member in slot, to the result of Calculate(c, bars): the member's section is designed
-// again at every level and the checks judged again. Nothing else of a result depends on a bar:
-// the forces of every member, the bearing pressures and the stability come from the shape.
-void RedesignWithBars(const CRTData& c, const CBarTable& bars, int slot, CDesignResult& r);
+// Brings r, the result of Calculate for a case that differs from c only in the bars or the
+// pitches of the members in slots, to the result of Calculate(c, bars): those members' sections
+// are designed again at every level and the checks judged again. Nothing else of a result
+// depends on a bar: the forces of every member, the bearing pressures and the stability come
+// from the shape.
+void RedesignWithBars(const CRTData& c, const CBarTable& bars, const std::vector<int>& slots,
+                      CDesignResult& r);
 
 // Writes the derived inputs of a result (delta, deltaW, thetaW and KA, each when the case's
 // option derives it) back into the case, as the detail settings dialog shows them. Called by

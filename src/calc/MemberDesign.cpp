@@ -56,9 +56,8 @@ void DesignSection(const CRTData& c, const CDesignResult& r, int slot, double dc
     const CBarValues bar = s.bars.Values(c.m_strBar[slot], s.barEntry);
     m.a = bar.area;
     m.ft = bar.stress;
-    const std::wstring_view grade = s.bars.Grade(c.m_strBar[slot], s.barEntry);
     m.grade = {};
-    std::copy(grade.begin(), grade.end(), m.grade.begin());
+    std::copy(bar.grade.begin(), bar.grade.end(), m.grade.begin());
     const double fc = s.fc;
     const double n = r.n, gamma = r.gamma, ft = m.ft;
     m.at = std::fabs(m.M) / ft / m.j;

@@ -21,6 +21,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 namespace {
 
@@ -33,26 +34,31 @@ constexpr double kFrontWindow = 0.05;
 constexpr int kBatches = 1024;
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
 
-// The part of the checks each check belongs to: a member (stem 0, toe 1, heel 2) at any level,
-// or -1 for the stability of the wall.
+// The checks of each part of the wall in CheckId order: the stability of the wall (part 0),
+// then stem, toe and heel (parts 1 to 3) at every level.
 constexpr int kStability = -1;
+constexpr int kParts = kDesignMembers + 1;
 
-std::array<int, kCheckCount> CheckParts() {
-    std::array<int, kCheckCount> parts;
-    parts.fill(kStability);
+std::array<std::vector<int>, kParts> CheckParts() {
+    std::array<int, kCheckCount> partOf;
+    partOf.fill(kStability);
     const CheckId firstOfLevel[] = {CheckId::WallSteel, CheckId::ModerateWallSteel,
                                     CheckId::LargeWallSteel};
     constexpr int kChecksPerMember = 4;
     for (CheckId first : firstOfLevel)
         for (int m = 0; m < kDesignMembers; ++m)
             for (int k = 0; k < kChecksPerMember; ++k)
-                parts[static_cast<int>(first) + m * kChecksPerMember + k] = m;
+                partOf[static_cast<int>(first) + m * kChecksPerMember + k] = m;
+    std::array<std::vector<int>, kParts> parts;
+    for (int i = 0; i < kCheckCount; ++i)
+        parts[partOf[i] + 1].push_back(i);
     return parts;
 }
 
-const std::array<int, kCheckCount>& Parts() {
-    static const std::array<int, kCheckCount> parts = CheckParts();
-    return parts;
+// The checks of a member (stem 0, toe 1, heel 2) at any level, or of kStability.
+const std::vector<int>& ChecksOf(int part) {
+    static const std::array<std::vector<int>, kParts> parts = CheckParts();
+    return parts[part + 1];
 }
 
 // The printed checks of one part: whether all are OK and the one of highest utilisation.
@@ -64,9 +70,9 @@ struct CPartVerdict {
 
 CPartVerdict PartVerdict(const CDesignResult& r, int part) {
     CPartVerdict v;
-    for (int i = 0; i < kCheckCount; ++i) {
+    for (int i : ChecksOf(part)) {
         const CJudgedCheck& check = r.checks[i];
-        if (Parts()[i] != part || !check.printed)
+        if (!check.printed)
             continue;
         v.ok = v.ok && check.ok;
         if (check.utilisation > v.worst || v.worstCheck < 0) {
@@ -124,6 +130,7 @@ private:
     const CDesignGrid& m_grid;
     const std::vector<int>& m_stems;
     std::array<double, kDesignMembers> m_length{};
+    std::vector<int> m_changed; // the members whose bars the trial changes
 };
 
 CShapeOutcome CShapeEvaluator::Evaluate(std::size_t shape, const CLimits& limits) {
@@ -225,13 +232,15 @@ CShapeOutcome CShapeEvaluator::Evaluate(std::size_t shape, const CLimits& limits
         }
         // The shape's forces stand: only the sections of the members whose bars change are
         // designed again.
+        m_changed.clear();
         for (int m = 0; m < kDesignMembers; ++m) {
             if (s[m].done)
                 continue;
             current[m] = Choice(m, s[m].pos);
             Use(m, current[m]);
-            RedesignWithBars(m_c, m_bars, m, r);
+            m_changed.push_back(m);
         }
+        RedesignWithBars(m_c, m_bars, m_changed, r);
         ++o.calculations;
     }
 
@@ -279,6 +288,7 @@ std::vector<int> StemChoices(const CRTData& start, const CDesignSpace& space, co
     std::vector<int> stems(space.HeadCount(), -1);
     std::vector<std::uint64_t> counts(space.HeadCount(), 0);
     std::vector<CRTData> cases(static_cast<std::size_t>(team.Size()), start);
+    const std::vector<int> stemSlot{SLOT_WALL};
     team.Run(space.HeadCount(), [&](std::size_t head, int worker) {
         CRTData& c = cases[static_cast<std::size_t>(worker)];
         std::size_t shape = head * space.ShapesPerHead();
@@ -296,7 +306,7 @@ std::vector<int> StemChoices(const CRTData& start, const CDesignSpace& space, co
             if (stems[head] >= 0 && options[choice].order > options[stems[head]].order)
                 continue;
             CDesignSpace::ApplyOption(SLOT_WALL, options[choice], c);
-            RedesignWithBars(c, bars, SLOT_WALL, r);
+            RedesignWithBars(c, bars, stemSlot, r);
             ++counts[head];
             if (PartVerdict(r, SLOT_WALL).ok) {
                 stems[head] = choice;

@@ -86,7 +86,10 @@ CBarValues CBarTable::Values(const std::wstring& s, int entry) const {
     const CBarResolution r = Resolve(*this, s, entry);
     if (!r.resolved)
         return {};
-    return {r.areaSum / PartCount(s), r.governing ? r.governing->nData[entry] * 0.1 : 0.0};
+    if (!r.governing)
+        return {r.areaSum / PartCount(s), 0.0, {}};
+    return {r.areaSum / PartCount(s), r.governing->nData[entry] * 0.1,
+            std::wstring_view(r.governing->szGrade)};
 }
 
 double CBarTable::Area(const std::wstring& designation) const {
@@ -104,7 +107,5 @@ double CBarTable::Stress(const std::wstring& designation, int entry) const {
 // The grade belongs to the bar whose stress entry governs; on equal entries it is the first
 // part's grade.
 std::wstring_view CBarTable::Grade(const std::wstring& designation, int entry) const {
-    const CBarResolution r = Resolve(*this, designation, entry);
-    return r.resolved && r.governing ? std::wstring_view(r.governing->szGrade)
-                                     : std::wstring_view();
+    return Values(designation, entry).grade;
 }

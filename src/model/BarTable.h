@@ -21,19 +21,20 @@ struct BARDATA {
 // yield point.
 enum BarStressEntry { BAR_LONG_TERM = 2, BAR_SHORT_TERM = 3, BAR_YIELD = 6 };
 
-// The bar-table values of a designation; both 0 when it does not resolve.
+// The bar-table values of a designation; 0 and an empty grade when it does not resolve.
 struct CBarValues {
-    double area = 0.0;   // cm^2 of one bar
-    double stress = 0.0; // allowable tensile stress, kN/cm^2
+    double area = 0.0;       // cm^2 of one bar
+    double stress = 0.0;     // allowable tensile stress, kN/cm^2
+    std::wstring_view grade; // grade of the bar whose stress entry governs; lives as the table
 };
 
 // A designation is one bar ("D13") or the alternating pair "D10+D13"; one that names a bar
 // missing from the table resolves to zero values and an empty grade.
 class CBarTable {
 public:
-    // Area (cm^2 of one bar, a pair the mean of its parts) and a stress entry (BarStressEntry,
-    // kN/cm^2) in one lookup; for a pair the stress is the lower of both parts' entries,
-    // whichever the designation names first.
+    // Area (cm^2 of one bar, a pair the mean of its parts), a stress entry (BarStressEntry,
+    // kN/cm^2) and the grade of the bar that gives it in one lookup; for a pair the stress is
+    // the lower of both parts' entries, whichever the designation names first.
     CBarValues Values(const std::wstring& designation, int entry) const;
     double Area(const std::wstring& designation) const;            // cm^2 of one bar
     double AllowableStress(const std::wstring& designation) const; // long-term, kN/cm^2

@@ -128,14 +128,18 @@ TEST(RedesignWithBars, GivesTheWholeCalculationOfTheMembersNewBarAndPitch) {
                         c.m_strBar[slot] = bar;
                         c.m_nPitch[slot] = pitch;
                         CDesignResult r = start;
-                        RedesignWithBars(c, table.bars, slot, r);
+                        RedesignWithBars(c, table.bars, {slot}, r);
                         ExpectSameResult(r, Calculate(c, table.bars));
-                        // A second member after the first, as a search changes them in turn.
+                        // A second member after the first, and both at once.
                         const int other = (slot + 1) % 3;
                         c.m_strBar[other] = L"D16";
                         c.m_nPitch[other] = 125;
-                        RedesignWithBars(c, table.bars, other, r);
-                        ExpectSameResult(r, Calculate(c, table.bars));
+                        CDesignResult both = start;
+                        RedesignWithBars(c, table.bars, {other}, r);
+                        RedesignWithBars(c, table.bars, {slot, other}, both);
+                        const CDesignResult whole = Calculate(c, table.bars);
+                        ExpectSameResult(r, whole);
+                        ExpectSameResult(both, whole);
                     }
         }
 }
