@@ -185,17 +185,35 @@ void MemberDesign(const CRTData& c, const CBarTable& bars, CDesignResult& r) {
     DesignHeel(c, r, r.bearing, r.W5, stresses, r.Lh, r.heelLoad, r.heel);
 }
 
-} // namespace
-
-CDesignResult Calculate(const CRTData& c, const CBarTable& bars) {
+// Everything that does not depend on the members: derived inputs, earth pressure, weights,
+// stability and bearing pressure, long-term and seismic.
+CDesignResult StabilityOf(const CRTData& c) {
     CDesignResult r;
     EarthPressure(c, r);
     Weights(c, r);
     Stability(c, r);
-    MemberDesign(c, bars, r);
-    SeismicChecks(c, bars, r);
+    SeismicStability(c, r);
+    return r;
+}
+
+} // namespace
+
+CDesignResult Calculate(const CRTData& c, const CBarTable& bars) {
+    CDesignResult r = StabilityOf(c);
+    DesignMembers(c, bars, r);
+    return r;
+}
+
+CDesignResult CalculateStability(const CRTData& c) {
+    CDesignResult r = StabilityOf(c);
     JudgeChecks(c, r);
     return r;
+}
+
+void DesignMembers(const CRTData& c, const CBarTable& bars, CDesignResult& r) {
+    MemberDesign(c, bars, r);
+    SeismicMembers(c, bars, r);
+    JudgeChecks(c, r);
 }
 
 void RedesignWithBars(const CRTData& c, const CBarTable& bars, const std::vector<int>& slots,

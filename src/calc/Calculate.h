@@ -12,6 +12,13 @@
 
 CDesignResult Calculate(const CRTData& c, const CBarTable& bars);
 
+// Calculate in two steps, for a search that tries many shapes: the stability of the shape,
+// long-term and seismic, with the checks judged (only the stability checks and overturnFailure
+// stand: no member is designed yet, so the members' checks mean nothing), then the design of
+// the members on it, which gives the result of Calculate.
+CDesignResult CalculateStability(const CRTData& c);
+void DesignMembers(const CRTData& c, const CBarTable& bars, CDesignResult& r);
+
 // Brings r, the result of Calculate for a case that differs from c only in the bars or the
 // pitches of the members in slots, to the result of Calculate(c, bars): those members' sections
 // are designed again at every level and the checks judged again. Nothing else of a result

@@ -131,8 +131,8 @@ void Members(const CRTData& c, const CBarTable& bars, const CDesignResult& r, Le
         JudgeableMember(c, bars, slot, MemberJudgeable(s, slot), LevelMember(s, slot));
 }
 
-void LevelChecks(const CRTData& c, const CBarTable& bars, const CDesignResult& r, double kh,
-                 Level level, CSeismicResult& s) {
+void LevelStability(const CRTData& c, const CDesignResult& r, double kh, Level level,
+                    CSeismicResult& s) {
     s.kh = kh;
     s.asked = SeismicLevelAsked(kh);
     // Without an entered friction angle there is no seismic earth pressure to compute.
@@ -142,15 +142,22 @@ void LevelChecks(const CRTData& c, const CBarTable& bars, const CDesignResult& r
     EarthPressure(c, r, s);
     Inertia(c, r, s);
     Stability(c, r, level, s);
-    Members(c, bars, r, level, s);
 }
 
 } // namespace
 
-void SeismicChecks(const CRTData& c, const CBarTable& bars, CDesignResult& r) {
+void SeismicStability(const CRTData& c, CDesignResult& r) {
     r.seismicAsked = c.SeismicAsked();
-    LevelChecks(c, bars, r, c.m_kh1, Level::Moderate, r.moderate);
-    LevelChecks(c, bars, r, c.m_kh2, Level::Large, r.large);
+    LevelStability(c, r, c.m_kh1, Level::Moderate, r.moderate);
+    LevelStability(c, r, c.m_kh2, Level::Large, r.large);
+}
+
+void SeismicMembers(const CRTData& c, const CBarTable& bars, CDesignResult& r) {
+    for (const Level level : {Level::Moderate, Level::Large}) {
+        CSeismicResult& s = level == Level::Moderate ? r.moderate : r.large;
+        if (s.checked)
+            Members(c, bars, r, level, s);
+    }
 }
 
 void SeismicSectionsWithBars(const CRTData& c, const CBarTable& bars, int slot, CDesignResult& r) {

@@ -7,8 +7,14 @@
 #include "model/BarTable.h"
 #include "model/RTData.h"
 
-// Fills r.seismicAsked, r.moderate and r.large from the case and the long-term results in r.
-void SeismicChecks(const CRTData& c, const CBarTable& bars, CDesignResult& r);
+// Fills r.seismicAsked and, for r.moderate and r.large, everything but the members: the
+// seismic earth pressure, the inertia forces, the stability and the bearing pressure. Needs
+// the long-term earth pressure, weights and stability in r.
+void SeismicStability(const CRTData& c, CDesignResult& r);
+
+// Designs the members of each checked level, after SeismicStability and the long-term member
+// design.
+void SeismicMembers(const CRTData& c, const CBarTable& bars, CDesignResult& r);
 
 // Redesigns the section of the member in slot at each checked level for the case's bar and
 // pitch of that slot, on the forces already in r: the member's forces, the bearing pressure

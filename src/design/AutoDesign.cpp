@@ -162,7 +162,8 @@ CShapeOutcome CShapeEvaluator::Evaluate(std::size_t shape, const CLimits& limits
     }
     for (int m = 0; m < kDesignMembers; ++m)
         Use(m, current[m]);
-    CDesignResult r = Calculate(m_c, m_bars);
+    // The members are designed only on a shape that stands.
+    CDesignResult r = CalculateStability(m_c);
     o.calculations = 1;
     const CPartVerdict stability = PartVerdict(r, kStability);
     if (!stability.ok || r.overturnFailure) {
@@ -170,6 +171,7 @@ CShapeOutcome CShapeEvaluator::Evaluate(std::size_t shape, const CLimits& limits
         o.missCheck = stability.worstCheck;
         return o;
     }
+    DesignMembers(m_c, m_bars, r);
 
     for (;;) {
         for (int m = 0; m < kDesignMembers; ++m) {

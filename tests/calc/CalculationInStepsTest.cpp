@@ -1,8 +1,8 @@
-// A result brought to another bar or pitch of one member by designing that member's sections
-// again is, to the last bit, the result of the whole calculation: every judged check, and the
-// sections of the member at every level, over walls that reach each branch of the bearing
-// pressure, seismic levels bounded and unbounded, and a table whose seismic stresses are not
-// usable or that does not know the bar.
+// A shape's stability judged before its members are designed, and a result brought to another bar
+// or pitch of one member by designing that member's sections again is, to the last bit, the result
+// of the whole calculation: every judged check, and the sections of the member at every level, over
+// walls that reach each branch of the bearing pressure, seismic levels bounded and unbounded, and a
+// table whose seismic stresses are not usable or that does not know the bar.
 #include "NamedWalls.h"
 #include "ShippedBarTable.h"
 #include "calc/Calculate.h"
@@ -141,6 +141,34 @@ TEST(RedesignWithBars, GivesTheWholeCalculationOfTheMembersNewBarAndPitch) {
                         ExpectSameResult(r, whole);
                         ExpectSameResult(both, whole);
                     }
+        }
+}
+
+// The stability of a shape, judged before any member is designed, is that of the whole
+// calculation, and the members designed on it give the whole calculation.
+TEST(CalculateStability, JudgesTheStabilityOfTheWholeCalculation) {
+    const CheckId stability[] = {CheckId::Overturning,  CheckId::Sliding,
+                                 CheckId::ToeBearing,   CheckId::HeelBearing,
+                                 CheckId::Bearing,      CheckId::LargeOverturning,
+                                 CheckId::LargeSliding, CheckId::LargeBearing};
+    const CBarTable tables[] = {ShippedBarTable(), UnusableSeismicBars()};
+    for (const CBarTable& bars : tables)
+        for (const CWall& wall : Walls()) {
+            SCOPED_TRACE(wall.name);
+            const CDesignResult whole = Calculate(wall.c, bars);
+            CDesignResult r = CalculateStability(wall.c);
+            EXPECT_EQ(r.overturnFailure, whole.overturnFailure);
+            for (CheckId id : stability) {
+                SCOPED_TRACE(CheckName(id).key);
+                const CJudgedCheck& g = r.Check(id);
+                const CJudgedCheck& w = whole.Check(id);
+                EXPECT_TRUE(Same(g.value, w.value)) << g.value << " " << w.value;
+                EXPECT_TRUE(Same(g.utilisation, w.utilisation));
+                EXPECT_EQ(g.ok, w.ok);
+                EXPECT_EQ(g.printed, w.printed);
+            }
+            DesignMembers(wall.c, bars, r);
+            ExpectSameResult(r, whole);
         }
 }
 
