@@ -222,8 +222,8 @@ void RedesignWithBars(const CRTData& c, const CBarTable& bars, const std::vector
         DesignSection(c, r, slot, MemberCover(c, slot), LongTermStresses(c, bars),
                       LongTermMember(r, slot));
         SeismicSectionsWithBars(c, bars, slot, r);
+        JudgeMemberChecks(c, r, slot);
     }
-    JudgeChecks(c, r);
 }
 
 void ApplyDerivedInputs(CRTData& c, const CDesignResult& r) {

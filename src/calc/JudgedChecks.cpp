@@ -4,6 +4,7 @@
 #include "model/RTData.h"
 
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -114,13 +115,19 @@ int MemberOffset(const CMemberSlots& m) {
     return static_cast<int>(m.first) - static_cast<int>(CheckId::WallSteel);
 }
 
-void LevelChecks(const CRTData& c, const CSeismicResult& s, CheckId firstMember, CCheckWriter& w) {
-    for (const CMemberSlots& m : kMemberSlots) {
-        const bool designed = !m.length || SlabDesigned(c.*m.length);
-        const bool inSummary = !m.length || SlabInSummary(c.*m.length);
-        const CSeismicMember& member = s.*m.seismic;
+// The checks of one member at every level.
+void MemberChecksOfAllLevels(const CRTData& c, const CDesignResult& r, const CMemberSlots& m,
+                             CCheckWriter& w) {
+    const bool designed = !m.length || SlabDesigned(c.*m.length);
+    const bool inSummary = !m.length || SlabInSummary(c.*m.length);
+    const CMemberResult& longTerm = r.*m.longTerm;
+    MemberChecks(w, m.first, longTerm, longTerm, r.fs, designed, inSummary);
+    const std::pair<const CSeismicResult*, CheckId> levels[] = {
+        {&r.moderate, CheckId::ModerateWallSteel}, {&r.large, CheckId::LargeWallSteel}};
+    for (const auto& [s, firstMember] : levels) {
+        const CSeismicMember& member = (*s).*m.seismic;
         MemberChecks(w, static_cast<CheckId>(static_cast<int>(firstMember) + MemberOffset(m)),
-                     member, member.m, s.fs, s.checked && designed, s.checked && inSummary);
+                     member, member.m, s->fs, s->checked && designed, s->checked && inSummary);
     }
 }
 
@@ -142,21 +149,17 @@ void JudgeChecks(const CRTData& c, CDesignResult& r) {
     w.AtMost(CheckId::HeelBearing, p.qR, c.m_fe, r.heelBearingOK,
              bearingPrinted && p.HeelEndInContact());
     w.AtMost(CheckId::Bearing, p.qmax, c.m_fe, r.bearingOK, true);
-    for (const CMemberSlots& m : kMemberSlots) {
-        const bool designed = !m.length || SlabDesigned(c.*m.length);
-        const bool inSummary = !m.length || SlabInSummary(c.*m.length);
-        const CMemberResult& member = r.*m.longTerm;
-        MemberChecks(w, m.first, member, member, r.fs, designed, inSummary);
-    }
-
-    const CSeismicResult& moderate = r.moderate;
-    LevelChecks(c, moderate, CheckId::ModerateWallSteel, w);
-
     const CSeismicResult& large = r.large;
     w.AtLeast(CheckId::LargeOverturning, large.FoE, c.m_FoL, large.overturnOK, large.checked);
     w.AtLeast(CheckId::LargeSliding, large.FsE, c.m_FsL, large.slidingOK, large.checked);
     w.AtMost(CheckId::LargeBearing, large.bearing.qmax, large.qu, large.bearingOK, large.checked);
-    LevelChecks(c, large, CheckId::LargeWallSteel, w);
+    for (const CMemberSlots& m : kMemberSlots)
+        MemberChecksOfAllLevels(c, r, m, w);
+}
+
+void JudgeMemberChecks(const CRTData& c, CDesignResult& r, int slot) {
+    CCheckWriter w(r.checks);
+    MemberChecksOfAllLevels(c, r, kMemberSlots[slot], w);
 }
 
 namespace {

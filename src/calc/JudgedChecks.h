@@ -86,6 +86,10 @@ using CJudgedChecks = std::array<CJudgedCheck, kCheckCount>;
 // Fills r.checks from the case and the results of the calculation.
 void JudgeChecks(const CRTData& c, CDesignResult& r);
 
+// Fills the checks of the member in slot (stem 0, toe 1, heel 2) at every level; the others
+// keep theirs.
+void JudgeMemberChecks(const CRTData& c, CDesignResult& r, int slot);
+
 // The overall verdict of a case, with the reason of an NG that no printed check states.
 struct COverallVerdict {
     bool ok = false;
