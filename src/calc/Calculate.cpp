@@ -152,10 +152,6 @@ CMemberStresses LongTermStresses(const CRTData& c, const CBarTable& bars) {
     return {bars, BAR_LONG_TERM, c.m_Fc / 3 / 10};
 }
 
-CMemberResult& LongTermMember(CDesignResult& r, int slot) {
-    return slot == SLOT_WALL ? r.wall : slot == SLOT_TOE ? r.toe : r.heel;
-}
-
 void MemberDesign(const CRTData& c, const CBarTable& bars, CDesignResult& r) {
     const double Fc = c.m_Fc;
     r.n = Fc <= 27 ? 15 : Fc <= 36 ? 13 : Fc <= 48 ? 11 : 9;
@@ -219,8 +215,7 @@ void DesignMembers(const CRTData& c, const CBarTable& bars, CDesignResult& r) {
 void RedesignWithBars(const CRTData& c, const CBarTable& bars, const std::vector<int>& slots,
                       CDesignResult& r) {
     for (int slot : slots) {
-        DesignSection(c, r, slot, MemberCover(c, slot), LongTermStresses(c, bars),
-                      LongTermMember(r, slot));
+        DesignSection(c, r, slot, MemberCover(c, slot), LongTermStresses(c, bars), r.Member(slot));
         SeismicSectionsWithBars(c, bars, slot, r);
         JudgeMemberChecks(c, r, slot);
     }

@@ -198,6 +198,12 @@ struct CDesignResult {
     CSeismicResult moderate;   // kh1
     CSeismicResult large;      // kh2
 
+    // The long-term design of the member in slot (stem, toe or heel).
+    CMemberResult& Member(int slot) { return slot == 0 ? wall : slot == 1 ? toe : heel; }
+    const CMemberResult& Member(int slot) const {
+        return slot == 0 ? wall : slot == 1 ? toe : heel;
+    }
+
     // Every verdict, in the order of CheckId.
     CJudgedChecks checks{};
     const CJudgedCheck& Check(CheckId id) const { return checks[static_cast<int>(id)]; }

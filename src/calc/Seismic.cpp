@@ -81,10 +81,10 @@ void Stability(const CRTData& c, const CDesignResult& r, Level level, CSeismicRe
     }
 }
 
-// The bar stress of the level must be given and must not fall below the long-term one.
-void JudgeableMember(const CRTData& c, const CBarTable& bars, int slot, bool judgeable,
-                     CSeismicMember& m) {
-    m.barUsable = m.m.ft > 0 && m.m.ft >= bars.AllowableStress(c.m_strBar[slot]);
+// The bar stress of the level must be given and must not fall below the long-term one, the
+// stress of the member's long-term design.
+void JudgeableMember(const CDesignResult& r, int slot, bool judgeable, CSeismicMember& m) {
+    m.barUsable = m.m.ft > 0 && m.m.ft >= r.Member(slot).ft;
     m.valid = judgeable && m.barUsable;
 }
 
@@ -128,7 +128,7 @@ void Members(const CRTData& c, const CBarTable& bars, const CDesignResult& r, Le
     DesignToe(c, r, s.bearing, stresses, s.toeLoad, s.toe.m);
     DesignHeel(c, r, s.bearing, s.W5E, stresses, s.Lh, s.heelLoad, s.heel.m);
     for (int slot : {SLOT_WALL, SLOT_TOE, SLOT_HEEL})
-        JudgeableMember(c, bars, slot, MemberJudgeable(s, slot), LevelMember(s, slot));
+        JudgeableMember(r, slot, MemberJudgeable(s, slot), LevelMember(s, slot));
 }
 
 void LevelStability(const CRTData& c, const CDesignResult& r, double kh, Level level,
@@ -167,6 +167,6 @@ void SeismicSectionsWithBars(const CRTData& c, const CBarTable& bars, int slot, 
             continue;
         CSeismicMember& member = LevelMember(s, slot);
         DesignSection(c, r, slot, MemberCover(c, slot), LevelStresses(bars, level, s), member.m);
-        JudgeableMember(c, bars, slot, MemberJudgeable(s, slot), member);
+        JudgeableMember(r, slot, MemberJudgeable(s, slot), member);
     }
 }

@@ -17,6 +17,6 @@ void SeismicStability(const CRTData& c, CDesignResult& r);
 void SeismicMembers(const CRTData& c, const CBarTable& bars, CDesignResult& r);
 
 // Redesigns the section of the member in slot at each checked level for the case's bar and
-// pitch of that slot, on the forces already in r: the member's forces, the bearing pressure
-// and every other value of a level depend on no bar.
+// pitch of that slot, on the forces already in r and after the member's long-term section: the
+// member's forces, the bearing pressure and every other value of a level depend on no bar.
 void SeismicSectionsWithBars(const CRTData& c, const CBarTable& bars, int slot, CDesignResult& r);
