@@ -155,23 +155,23 @@ inline constexpr wchar_t kKEAFormula[] =
 inline constexpr wchar_t kKEARoot[] =
     L"　　 r ＝√{sin(φ＋δ)×sin(φ－α－θ0)／(cos(θ＋θ0＋δ)×cos(θ－α))}";
 inline constexpr wchar_t kKEA[] =
-    L"　　安定計算用　　KEA ＝%6.3f [φ＝%6.2f°，δ＝%6.2f°，α＝%6.2f°，θ＝%6.2f°]";
+    L"　　安定計算用　KEA ＝%6.3f [φ＝%6.2f°，δ＝%6.2f°，α＝%6.2f°，θ＝%6.2f°]";
 inline constexpr wchar_t kKEAw[] =
-    L"　　壁体設計用　　KEAw＝%6.3f [φ＝%6.2f°，δ＝%6.2f°，α＝%6.2f°，θ＝%6.2f°]";
+    L"　　壁体設計用　KEAw＝%6.3f [φ＝%6.2f°，δ＝%6.2f°，α＝%6.2f°，θ＝%6.2f°]";
 inline constexpr wchar_t kSeismicUnbounded[] =
     L"　　φ－α－θ0≦0 のため地震時土圧が定まらない：この検討は NG とする";
 inline constexpr wchar_t kPAE[] =
-    L"　　地震時土圧　　PAE＝%6.3f×%6.1f×%6.3f^2／2　            ＝%6.2f(kN)";
+    L"　　地震時土圧　 PAE＝%6.3f×%6.1f×%6.3f^2／2　             ＝%6.2f(kN)";
 inline constexpr wchar_t kPAEh[] =
     L"　　　　　　　　PAEh＝%6.2f×cos(%6.2f)　　　                 ＝%6.2f(kN)";
 inline constexpr wchar_t kPAEv[] =
     L"　　　　　　　　PAEv＝%6.2f×sin(%6.2f)　　　                 ＝%6.2f(kN)";
 inline constexpr wchar_t kDPAE[] =
-    L"　　地表面載荷ΔPAE＝%6.3f×%6.1f×%6.3f　　                 ＝%6.2f(kN)";
+    L"　　地表面載荷 ΔPAE＝%6.3f×%6.1f×%6.3f　　                ＝%6.2f(kN)";
 inline constexpr wchar_t kDPAEh[] =
-    L"　　　　　　 ΔPAEh＝%6.2f×cos(%6.2f)　　　                  ＝%6.2f(kN)";
+    L"　　　　　　　ΔPAEh＝%6.2f×cos(%6.2f)　　　                 ＝%6.2f(kN)";
 inline constexpr wchar_t kDPAEv[] =
-    L"　　　　　　 ΔPAEv＝%6.2f×sin(%6.2f)　　　                  ＝%6.2f(kN)";
+    L"　　　　　　　ΔPAEv＝%6.2f×sin(%6.2f)　　　                 ＝%6.2f(kN)";
 inline constexpr wchar_t kWs[] =
     L"　　壁体重量　　Ws ＝%6.1f× %6.3f×%6.3f　　　              ＝%6.2f(kN)";
 inline constexpr wchar_t kYs[] =
@@ -181,7 +181,7 @@ inline constexpr wchar_t kY2[] =
 inline constexpr wchar_t kW3s[] =
     L"　　背面土重量　W3s＝%6.1f×(%6.3f＋%6.3f)　　               ＝%6.2f(kN)";
 inline constexpr wchar_t kY3[] =
-    L"　　背面土重心高y3 ＝%7.4f／%7.4f　　　                     ＝%6.3f(m)";
+    L"　　背面土重心高 y3＝%7.4f／%7.4f　　　                     ＝%6.3f(m)";
 inline constexpr wchar_t kHE[] =
     L"　　水平慣性力　HE ＝%5.3f×(%6.2f＋%6.2f＋%6.2f＋%6.2f)　  ＝%6.2f(kN)";
 inline constexpr wchar_t kMHE[] = L"　　慣性力ﾓｰﾒﾝﾄ MHE＝%5.3f×(%6.2f×%6.3f＋%6.2f×%6.3f";
@@ -197,7 +197,7 @@ inline constexpr wchar_t kSumWE[] =
 inline constexpr wchar_t kSumWER[] =
     L"　　　　　　　ΣWE'＝%6.2f＋ %6.2f＋%6.2f ＋%6.2f＋%6.2f   ＝%6.2f(kN)";
 inline constexpr wchar_t kMrE[] = L"　　抵抗ﾓｰﾒﾝﾄ　 MrE＝%6.2f×%6.3f＋%6.2f×%6.3f＋%6.2f×%6.3f";
-inline constexpr wchar_t kMrER[] = L"　　載荷重除くMrE'＝%6.2f×%6.3f＋%6.2f×%6.3f＋%6.2f×%6.3f";
+inline constexpr wchar_t kMrER[] = L"　　載荷重除く MrE'＝%6.2f×%6.3f＋%6.2f×%6.3f＋%6.2f×%6.3f";
 inline constexpr wchar_t kRHE[] =
     L"　　摩擦抵抗力　RHE＝%6.2f ×%6.3f　                          ＝%6.2f(kN)";
 inline constexpr wchar_t kSumPE[] =
