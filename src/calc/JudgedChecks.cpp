@@ -54,11 +54,12 @@ constexpr CCheckName kNames[kCheckCount] = {
     {"large_heel_ratio", L"大地震時 かかと板 応力度比"},
 };
 
-// Demand over capacity. A failed check whose ratio does not show the failure (its judgement
-// cannot stand, or a number is not a number) counts as infinitely overused.
+// Demand over capacity. A check that fails exactly at its limit (a strict one: qL < fe) keeps
+// its ratio of 1; a failed check whose ratio says it passes (its judgement cannot stand, or a
+// number is not a number) counts as infinitely overused.
 double Utilisation(double demand, double capacity, bool ok) {
     const double u = demand / capacity;
-    return ok || u > 1 ? u : std::numeric_limits<double>::infinity();
+    return ok || u >= 1 ? u : std::numeric_limits<double>::infinity();
 }
 
 class CCheckWriter {

@@ -1,6 +1,7 @@
 // Each judgement exactly on its boundary: a safety factor equal to the required value is OK, a
 // pressure equal to fe fails at the section's end rows but passes the summary, and every member
 // check accepts equality; the concrete strengths at which the allowable values change.
+#include "NamedWalls.h"
 #include "ShippedBarTable.h"
 #include "calc/Calculate.h"
 #include "calc/DesignResult.h"
@@ -57,6 +58,11 @@ TEST_F(JudgementBoundary, PressureEqualToFeFailsTheEndRowsButPassesTheSummary) {
     EXPECT_TRUE(r.bearingOK);
     toe.m_fe = Above(p.qL);
     EXPECT_TRUE(Run(toe).toeBearingOK);
+
+    // The judged check says the same, at its limit: a utilisation of exactly 1.
+    const CJudgedCheck& toeCheck = r.Check(CheckId::ToeBearing);
+    EXPECT_FALSE(toeCheck.ok);
+    EXPECT_EQ(toeCheck.utilisation, 1.0);
 
     CRTData heel;
     heel.m_fe = p.qR;
@@ -193,6 +199,23 @@ TEST_F(JudgementBoundary, SeismicLevelWithoutPhiMakesTheCaseNg) {
     EXPECT_FALSE(r.large.checked);
     EXPECT_FALSE(AllChecksOK(r));
     EXPECT_STREQ(OverallVerdict(r).reason, kSeismicNotChecked);
+}
+
+} // namespace
+
+namespace {
+
+// A check that cannot stand whatever its numbers (the resultant off the base) is infinitely
+// overused, although its ratio alone would pass: the automatic design never takes it for a
+// near miss.
+TEST(JudgedCheckUtilisation, ACheckThatCannotStandIsInfinitelyOverused) {
+    const CRTData c = OverturningWall(); // the resultant off the base, qmax below fe
+    const CDesignResult r = Calculate(c, ShippedBarTable());
+    const CJudgedCheck& bearing = r.Check(CheckId::Bearing);
+    ASSERT_FALSE(bearing.ok);
+    ASSERT_LE(bearing.value, bearing.limit);
+    EXPECT_EQ(bearing.utilisation, INFINITY);
+    EXPECT_EQ(r.Check(CheckId::Sliding).utilisation, c.m_FsSlidingLimit / r.Fs);
 }
 
 } // namespace
