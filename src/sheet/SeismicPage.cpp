@@ -1,19 +1,40 @@
 // The seismic checks on the third printed page: one table with the moderate and the large
-// earthquake side by side, each row a label with its formula and one cell per level.
+// earthquake side by side, each row a name with its formula, the unit and one cell per level.
 #include "model/Units.h"
+#include "sheet/SheetColumns.h"
 #include "sheet/SheetComposer.h"
 #include "sheet/SheetRows.h"
 
 namespace {
 
-LevelCell Number(const wchar_t* format, double CSeismicResult::*field) {
-    return [format, field](const CSeismicResult& s) { return FormatSheetLine(format, s.*field); };
+// The columns of the table in columns of the sheet's face: the formula after the name, the
+// unit, the "：" and the cells of the levels, each as wide as the widest value; the second
+// cell has a blank more to stand apart from the first.
+constexpr int kFormulaColumn = 16;
+constexpr int kUnitColumn = 54;
+constexpr int kColonColumn = 63;
+constexpr int kCellColumns[] = {9, 10};
+
+// Fills the line with ideographic spaces, and a space for an odd column, up to the column.
+void PadTo(std::wstring& line, int column) {
+    int at = SheetColumns(line);
+    if (at < column && (column - at) % 2 != 0) {
+        line += L' ';
+        ++at;
+    }
+    for (; at < column; at += 2)
+        line += L'\u3000';
 }
 
-LevelCell Pair(double CSeismicResult::*first, double CSeismicResult::*second) {
-    return [first, second](const CSeismicResult& s) {
-        return FormatSheetLine(L"%5.2f/%5.2f", s.*first, s.*second);
-    };
+// Appends the text right-aligned in the cell of a level (0 moderate, 1 large).
+void AppendCell(std::wstring& line, int level, const std::wstring& text) {
+    line.append(static_cast<std::size_t>(std::max(0, kCellColumns[level] - SheetColumns(text))),
+                L' ');
+    line += text;
+}
+
+LevelCell Number(const wchar_t* format, double CSeismicResult::*field) {
+    return [format, field](const CSeismicResult& s) { return FormatSheetLine(format, s.*field); };
 }
 
 std::wstring Judged(double value, bool ok) {
@@ -33,19 +54,38 @@ bool LevelOK(const CDesignResult& r, bool large) {
 
 } // namespace
 
-// A row of the printed table: the label with its formula, then the cell of each level; "-"
-// for a level that is not checked, or that the row does not concern.
-void SheetComposer::LevelsRow(const std::wstring& label, const LevelCell& cell, bool largeOnly) {
-    std::wstring text = label;
-    for (const CSeismicResult* s : {&m_r.moderate, &m_r.large}) {
-        const bool shown = s->checked && (!largeOnly || s == &m_r.large);
-        text += FormatSheetLine(kLevelCell, shown ? cell(*s) : std::wstring(L"-"));
+// A row of the printed table: the name, the formula (its rest on a second line, after the
+// "＝"), the unit, "：" and the cell of each level; "-" for a level that is not checked, or
+// that the row does not concern. A member's heading stands one column pair to the left.
+void SheetComposer::LevelsRow(const PageRow& row, const std::wstring& formula,
+                              const LevelCell& cell, bool largeOnly, bool heading) {
+    std::wstring line = heading ? L"\u3000" : L"\u3000\u3000";
+    line += row.name;
+    PadTo(line, kFormulaColumn);
+    line += formula;
+    if (*row.more != 0) {
+        Text(m_lay.TP, line);
+        line.clear();
+        PadTo(line, kFormulaColumn + SheetColumns(formula.substr(0, formula.find(L'＝') + 1)));
+        line += row.more;
     }
-    Text(m_lay.LP, text);
+    PadTo(line, kUnitColumn);
+    line += row.unit;
+    PadTo(line, kColonColumn);
+    line += L'：';
+    for (const CSeismicResult* s : {&m_r.moderate, &m_r.large}) {
+        const bool large = s == &m_r.large;
+        AppendCell(line, large, s->checked && (!largeOnly || large) ? cell(*s) : L"-");
+    }
+    Text(m_lay.TP, line);
 }
 
-void SheetComposer::PageMember(const wchar_t* head, const CSeismicMember CSeismicResult::*member,
-                               const wchar_t* momentLabel, const wchar_t* shearLabel) {
+void SheetComposer::LevelsRow(const PageRow& row, const LevelCell& cell, bool largeOnly) {
+    LevelsRow(row, row.formula, cell, largeOnly);
+}
+
+void SheetComposer::PageMember(const PageRow& head, const CSeismicMember CSeismicResult::*member,
+                               const PageRow& moment, const PageRow& shear) {
     auto of = [member](const CSeismicResult& s) -> const CSeismicMember& { return s.*member; };
     const CMemberResult& longTerm = member == &CSeismicResult::wall  ? m_r.wall
                                     : member == &CSeismicResult::toe ? m_r.toe
@@ -59,39 +99,52 @@ void SheetComposer::PageMember(const wchar_t* head, const CSeismicMember CSeismi
         return m_r.checks[static_cast<int>(first) + k].ok;
     };
     // A bar without a usable stress for the level is marked NG beside its stress.
-    LevelsRow(head, [of](const CSeismicResult& s) {
-        return of(s).barUsable ? FormatSheetLine(L"%6.1f", of(s).m.ft)
-                               : FormatSheetLine(L"%6.1f %s", of(s).m.ft, kNG);
-    });
+    LevelsRow(
+        head, head.formula,
+        [of](const CSeismicResult& s) {
+            return of(s).barUsable ? FormatSheetLine(L"%6.1f", of(s).m.ft)
+                                   : FormatSheetLine(L"%6.1f %s", of(s).m.ft, kNG);
+        },
+        false, true);
     if (member == &CSeismicResult::wall) {
         LevelsRow(kRowP1E, Number(L"%6.2f", &CSeismicResult::P1E));
         LevelsRow(kRowP2E, Number(L"%6.2f", &CSeismicResult::P2E));
     }
-    LevelsRow(momentLabel,
+    LevelsRow(moment,
               [of](const CSeismicResult& s) { return FormatSheetLine(L"%6.2f", of(s).m.M); });
-    LevelsRow(shearLabel,
+    LevelsRow(shear,
               [of](const CSeismicResult& s) { return FormatSheetLine(L"%6.2f", of(s).m.Q); });
-    LevelsRow(FormatSheetLine(kRowSteel, longTerm.at_p),
+    LevelsRow(kRowSteel, FormatSheetLine(kRowSteel.formula, longTerm.at_p),
               [of, ok](const CSeismicResult& s) { return Judged(of(s).m.at, ok(s, 0)); });
-    LevelsRow(FormatSheetLine(kRowBalanced, longTerm.pt), [of, ok](const CSeismicResult& s) {
-        return FormatSheetLine(L"%6.4f %s", of(s).m.Ptb, Verdict(ok(s, 1)));
-    });
+    LevelsRow(kRowBalanced, FormatSheetLine(kRowBalanced.formula, longTerm.pt),
+              [of, ok](const CSeismicResult& s) {
+                  return FormatSheetLine(L"%6.4f %s", of(s).m.Ptb, Verdict(ok(s, 1)));
+              });
     LevelsRow(kRowShear,
               [of, ok](const CSeismicResult& s) { return Judged(of(s).m.tau, ok(s, 2)); });
 }
 
+// The column headings of the table: the name of each level over its cells.
+void SheetComposer::PageHeader() {
+    std::wstring line;
+    PadTo(line, kColonColumn + SheetColumns(L'：'));
+    AppendCell(line, 0, kModerateName);
+    AppendCell(line, 1, kLargeName);
+    Text(m_lay.TP, line);
+}
+
 void SheetComposer::SeismicPage(long long top) {
-    const long long LP = m_lay.LP;
+    const long long TP = m_lay.TP;
     MoveTo(m_lay.x0, top);
     Text(0, kSeismicHead);
     if (!m_phiInput) {
-        Text(LP, kSeismicNeedsPhi);
+        Text(TP, kSeismicNeedsPhi);
         return;
     }
-    Text(LP, kPageConventions);
-    Text(LP, kKEAFormula);
-    Text(LP, kKEARoot);
-    Text(LP, kPageHeader);
+    Text(TP, kPageConventions);
+    Text(TP, kKEAFormula);
+    Text(TP, kKEARoot);
+    PageHeader();
     LevelsRow(kRowKh, Number(L"%6.3f", &CSeismicResult::kh));
     LevelsRow(kRowTheta0, [](const CSeismicResult& s) {
         return FormatSheetLine(L"%6.2f", RadToDeg(s.theta0));
@@ -100,19 +153,18 @@ void SheetComposer::SeismicPage(long long top) {
     LevelsRow(kRowKEAw, Number(L"%6.3f", &CSeismicResult::KEAw));
     if ((m_r.moderate.checked && !m_r.moderate.bounded) ||
         (m_r.large.checked && !m_r.large.bounded))
-        Text(LP, kSeismicUnbounded);
-    LevelsRow(kRowPAE, Number(L"%6.2f", &CSeismicResult::PAE));
-    LevelsRow(kRowPAEhv, Pair(&CSeismicResult::PAEh, &CSeismicResult::PAEv));
-    LevelsRow(kRowDPAE, Number(L"%6.2f", &CSeismicResult::dPAE));
-    LevelsRow(kRowDPAEhv, Pair(&CSeismicResult::dPAEh, &CSeismicResult::dPAEv));
+        Text(TP, kSeismicUnbounded);
+    LevelsRow(kRowPAEh, Number(L"%6.2f", &CSeismicResult::PAEh));
+    LevelsRow(kRowPAEv, Number(L"%6.2f", &CSeismicResult::PAEv));
+    LevelsRow(kRowDPAEh, Number(L"%6.2f", &CSeismicResult::dPAEh));
+    LevelsRow(kRowDPAEv, Number(L"%6.2f", &CSeismicResult::dPAEv));
 
     // The bodies that move with the wall are the same for both levels.
-    const CSeismicResult& any = m_r.moderate.checked ? m_r.moderate : m_r.large;
-    Line(LP, kWs, m_c.m_gammaC, (m_c.m_T1 + m_c.m_T2) / 2, m_r.Hs, any.Ws);
-    Line(LP, kYs, m_c.m_D2, m_r.Hs, m_c.m_T2 + 2 * m_c.m_T1, m_c.m_T1 + m_c.m_T2, any.ys);
-    Line(LP, kY2, any.A2y, any.A2, any.y2);
-    Line(LP, kW3s, m_c.m_gammaS, m_r.A31, m_r.A32 + m_r.A33 + m_r.A34, any.W3s);
-    Line(LP, kY3, any.A3y, any.A3, any.y3);
+    LevelsRow(kRowWs, Number(L"%6.2f", &CSeismicResult::Ws));
+    LevelsRow(kRowYs, Number(L"%6.3f", &CSeismicResult::ys));
+    LevelsRow(kRowY2, Number(L"%6.3f", &CSeismicResult::y2));
+    LevelsRow(kRowW3s, Number(L"%6.2f", &CSeismicResult::W3s));
+    LevelsRow(kRowY3, Number(L"%6.3f", &CSeismicResult::y3));
     LevelsRow(kRowHE, Number(L"%6.2f", &CSeismicResult::HE));
     LevelsRow(kRowMHE, Number(L"%6.2f", &CSeismicResult::MHE));
 
@@ -121,7 +173,7 @@ void SheetComposer::SeismicPage(long long top) {
     LevelsRow(kRowMrE, Number(L"%6.2f", &CSeismicResult::MrE));
     LevelsRow(kRowMrER, Number(L"%6.2f", &CSeismicResult::MrER), true);
     LevelsRow(
-        FormatSheetLine(kRowFoE, m_c.m_FoL),
+        kRowFoE, FormatSheetLine(kRowFoE.formula, m_c.m_FoL),
         [this](const CSeismicResult& s) {
             return Judged(s.FoE, m_r.Check(CheckId::LargeOverturning).ok);
         },
@@ -129,7 +181,7 @@ void SheetComposer::SeismicPage(long long top) {
     LevelsRow(kRowSWER, Number(L"%6.2f", &CSeismicResult::SWER), true);
     LevelsRow(kRowSPE, Number(L"%6.2f", &CSeismicResult::SPE));
     LevelsRow(
-        FormatSheetLine(kRowFsE, m_c.m_FsL),
+        kRowFsE, FormatSheetLine(kRowFsE.formula, m_c.m_FsL),
         [this](const CSeismicResult& s) {
             return Judged(s.FsE, m_r.Check(CheckId::LargeSliding).ok);
         },
@@ -146,15 +198,15 @@ void SheetComposer::SeismicPage(long long top) {
                                             : std::wstring(L"-");
     });
     LevelsRow(
-        FormatSheetLine(kRowQmax, m_c.m_ru, m_c.m_ru * m_c.m_fe),
+        kRowQmax, FormatSheetLine(kRowQmax.formula, m_c.m_ru, m_c.m_ru * m_c.m_fe),
         [this](const CSeismicResult& s) {
             return FormatSheetLine(L"%6.1f %s", s.bearing.qmax,
                                    Verdict(m_r.Check(CheckId::LargeBearing).ok));
         },
         true);
 
-    LevelsRow(kRowFcFs,
-              [](const CSeismicResult& s) { return FormatSheetLine(L"%5.2f/%5.2f", s.fc, s.fs); });
+    LevelsRow(kRowFc, Number(L"%6.2f", &CSeismicResult::fc));
+    LevelsRow(kRowFs, Number(L"%6.2f", &CSeismicResult::fs));
     PageMember(kRowStemHead, &CSeismicResult::wall, kRowStemM, kRowStemQ);
     if (SlabDesigned(m_c.m_L1))
         PageMember(kRowToeHead, &CSeismicResult::toe, kRowSlabM, kRowSlabQ);

@@ -38,11 +38,13 @@ void DrawItem(ISheetSurface& surface, const CRTData& c, const CDesignResult& r,
 } // namespace
 
 SheetLayout SheetLayout::ForSurface(const ISheetSurface& surface, int fh, int x0, int y0) {
-    // Integer form of trunc(1.2 * fh): the same value for every int, without a float round trip.
+    // Integer forms of trunc(1.2 * fh) and trunc(1.1 * fh): the same value for every int, without a
+    // float round trip.
     const long long height = fh;
     SheetLayout lay;
     lay.fh = height;
     lay.LP = height * 6 / 5;
+    lay.TP = height * 11 / 10;
     lay.Wb = MulDiv(230, surface.PixelsPerInchX(), 72);
     lay.Hb = MulDiv(220, surface.PixelsPerInchY(), 72);
     lay.U = MulDiv(15, surface.PixelsPerInchY(), 72);

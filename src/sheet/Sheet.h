@@ -16,6 +16,7 @@
 struct SheetLayout {
     long long fh = 0;   // font height
     long long LP = 0;   // line pitch, 1.2 fh truncated
+    long long TP = 0;   // line pitch of the printed seismic table, 1.1 fh truncated
     long long Wb = 230; // figure box width (230 pt)
     long long Hb = 220; // figure box height (220 pt)
     long long U = 0;    // figure unit (15 pt)

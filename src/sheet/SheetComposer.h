@@ -7,6 +7,7 @@
 #include "model/RTData.h"
 #include "sheet/Sheet.h"
 #include "sheet/SheetFormat.h"
+#include "sheet/SheetRows.h"
 
 #include <algorithm>
 #include <functional>
@@ -105,9 +106,12 @@ private:
     void SeismicSummary(const wchar_t* name, bool large);
     void StabilitySummary(CheckId overturning, CheckId sliding, CheckId bearing);
     void RatioSummary(CheckId firstMember);
-    void LevelsRow(const std::wstring& label, const LevelCell& cell, bool largeOnly = false);
-    void PageMember(const wchar_t* head, const CSeismicMember CSeismicResult::*member,
-                    const wchar_t* momentLabel, const wchar_t* shearLabel);
+    void PageHeader();
+    void LevelsRow(const PageRow& row, const std::wstring& formula, const LevelCell& cell,
+                   bool largeOnly = false, bool heading = false);
+    void LevelsRow(const PageRow& row, const LevelCell& cell, bool largeOnly = false);
+    void PageMember(const PageRow& head, const CSeismicMember CSeismicResult::*member,
+                    const PageRow& moment, const PageRow& shear);
 
     // The case, its results, the sheet being written and its layout.
     const CRTData& m_c;

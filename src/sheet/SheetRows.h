@@ -155,23 +155,23 @@ inline constexpr wchar_t kKEAFormula[] =
 inline constexpr wchar_t kKEARoot[] =
     L"　　 r ＝√{sin(φ＋δ)×sin(φ－α－θ0)／(cos(θ＋θ0＋δ)×cos(θ－α))}";
 inline constexpr wchar_t kKEA[] =
-    L"　　安定計算用　　KEA ＝%6.3f [φ＝%6.2f°，δ＝%6.2f°，α＝%6.2f°，θ＝%6.2f°]";
+    L"　　安定計算用　KEA ＝%6.3f [φ＝%6.2f°，δ＝%6.2f°，α＝%6.2f°，θ＝%6.2f°]";
 inline constexpr wchar_t kKEAw[] =
-    L"　　壁体設計用　　KEAw＝%6.3f [φ＝%6.2f°，δ＝%6.2f°，α＝%6.2f°，θ＝%6.2f°]";
+    L"　　壁体設計用　KEAw＝%6.3f [φ＝%6.2f°，δ＝%6.2f°，α＝%6.2f°，θ＝%6.2f°]";
 inline constexpr wchar_t kSeismicUnbounded[] =
     L"　　φ－α－θ0≦0 のため地震時土圧が定まらない：この検討は NG とする";
 inline constexpr wchar_t kPAE[] =
-    L"　　地震時土圧　　PAE＝%6.3f×%6.1f×%6.3f^2／2　            ＝%6.2f(kN)";
+    L"　　地震時土圧　 PAE＝%6.3f×%6.1f×%6.3f^2／2　             ＝%6.2f(kN)";
 inline constexpr wchar_t kPAEh[] =
     L"　　　　　　　　PAEh＝%6.2f×cos(%6.2f)　　　                 ＝%6.2f(kN)";
 inline constexpr wchar_t kPAEv[] =
     L"　　　　　　　　PAEv＝%6.2f×sin(%6.2f)　　　                 ＝%6.2f(kN)";
 inline constexpr wchar_t kDPAE[] =
-    L"　　地表面載荷ΔPAE＝%6.3f×%6.1f×%6.3f　　                 ＝%6.2f(kN)";
+    L"　　地表面載荷 ΔPAE＝%6.3f×%6.1f×%6.3f　　                ＝%6.2f(kN)";
 inline constexpr wchar_t kDPAEh[] =
-    L"　　　　　　 ΔPAEh＝%6.2f×cos(%6.2f)　　　                  ＝%6.2f(kN)";
+    L"　　　　　　　ΔPAEh＝%6.2f×cos(%6.2f)　　　                 ＝%6.2f(kN)";
 inline constexpr wchar_t kDPAEv[] =
-    L"　　　　　　 ΔPAEv＝%6.2f×sin(%6.2f)　　　                  ＝%6.2f(kN)";
+    L"　　　　　　　ΔPAEv＝%6.2f×sin(%6.2f)　　　                 ＝%6.2f(kN)";
 inline constexpr wchar_t kWs[] =
     L"　　壁体重量　　Ws ＝%6.1f× %6.3f×%6.3f　　　              ＝%6.2f(kN)";
 inline constexpr wchar_t kYs[] =
@@ -181,7 +181,7 @@ inline constexpr wchar_t kY2[] =
 inline constexpr wchar_t kW3s[] =
     L"　　背面土重量　W3s＝%6.1f×(%6.3f＋%6.3f)　　               ＝%6.2f(kN)";
 inline constexpr wchar_t kY3[] =
-    L"　　背面土重心高y3 ＝%7.4f／%7.4f　　　                     ＝%6.3f(m)";
+    L"　　背面土重心高 y3＝%7.4f／%7.4f　　　                     ＝%6.3f(m)";
 inline constexpr wchar_t kHE[] =
     L"　　水平慣性力　HE ＝%5.3f×(%6.2f＋%6.2f＋%6.2f＋%6.2f)　  ＝%6.2f(kN)";
 inline constexpr wchar_t kMHE[] = L"　　慣性力ﾓｰﾒﾝﾄ MHE＝%5.3f×(%6.2f×%6.3f＋%6.2f×%6.3f";
@@ -197,7 +197,7 @@ inline constexpr wchar_t kSumWE[] =
 inline constexpr wchar_t kSumWER[] =
     L"　　　　　　　ΣWE'＝%6.2f＋ %6.2f＋%6.2f ＋%6.2f＋%6.2f   ＝%6.2f(kN)";
 inline constexpr wchar_t kMrE[] = L"　　抵抗ﾓｰﾒﾝﾄ　 MrE＝%6.2f×%6.3f＋%6.2f×%6.3f＋%6.2f×%6.3f";
-inline constexpr wchar_t kMrER[] = L"　　載荷重除くMrE'＝%6.2f×%6.3f＋%6.2f×%6.3f＋%6.2f×%6.3f";
+inline constexpr wchar_t kMrER[] = L"　　載荷重除く MrE'＝%6.2f×%6.3f＋%6.2f×%6.3f＋%6.2f×%6.3f";
 inline constexpr wchar_t kRHE[] =
     L"　　摩擦抵抗力　RHE＝%6.2f ×%6.3f　                          ＝%6.2f(kN)";
 inline constexpr wchar_t kSumPE[] =
@@ -227,63 +227,62 @@ inline constexpr wchar_t kBarUnusable[] =
 inline constexpr wchar_t kLevelSummaryHead[] = L"　 %sの判定";
 inline constexpr wchar_t kPageConventions[] =
     L"　　ｑとＭは地震時も作用、ｑと前面土は慣性力なし、PAE は H／3、ΔPAE は H／2 に作用";
-inline constexpr wchar_t kPageHeader[] =
-    L"                                                                中地震時    大地震時";
-inline constexpr wchar_t kRowKh[] = L"　　設計水平震度　　kh                                    ：";
-inline constexpr wchar_t kRowTheta0[] =
-    L"　　地震合成角　　　θ0＝tan^-1(kh)　　　　　　(°)       ：";
-inline constexpr wchar_t kRowKEA[] = L"　　地震時土圧係数　KEA （θ＝0，δ）                     ：";
-inline constexpr wchar_t kRowKEAw[] = L"　　壁体設計用　　　KEAw（θw，δwE）                     ：";
-inline constexpr wchar_t kRowPAE[] = L"　　地震時土圧　　　PAE＝KEA×γs×H^2／2　　　(kN)       ：";
-inline constexpr wchar_t kRowPAEhv[] = L"　　　　　　　　　　PAE×cosδ／PAE×sinδ　　　(kN)      ：";
-inline constexpr wchar_t kRowDPAE[] = L"　　地表面載荷　　　ΔPAE＝KEA×(ｑ－ｑd)×H　 (kN)       ：";
-inline constexpr wchar_t kRowDPAEhv[] = L"　　　　　　　　　　ΔPAE×cosδ／ΔPAE×sinδ　 (kN)     ：";
-inline constexpr wchar_t kRowHE[] = L"　　水平慣性力　HE＝kh×(Ws＋P＋W2＋W3s)　　　(kN)        ：";
-inline constexpr wchar_t kRowMHE[] = L"　　MHE＝kh×(Ws･ys＋P･(H1＋H2)＋W2･y2＋W3s･y3)           ：";
-inline constexpr wchar_t kRowMoE[] = L"　　MoE＝PAEh･H／3＋ΔPAEh･H／2＋MHE＋M　(kN･m)           ：";
-inline constexpr wchar_t kRowSWE[] = L"　　ΣWE＝W1＋W2＋W3＋W4＋PAEv＋ΔPAEv　　　 (kN)         ：";
-inline constexpr wchar_t kRowSWER[] = L"　　ΣWE'＝W1＋W2＋W3s＋W4＋PAEv＋ΔPAEv　　　 (kN)       ：";
-inline constexpr wchar_t kRowMrE[] =
-    L"　　MrE＝W1･x1＋W2･x2＋W3･x3＋W4･x4＋W5E･B (kN･m)         ：";
-inline constexpr wchar_t kRowMrER[] =
-    L"　　MrE'＝W1･x1＋W2･x2＋W3s･x3'＋W4･x4＋W5E･B (kN･m)      ：";
-inline constexpr wchar_t kRowFoE[] =
-    L"　　転倒安全率　FoE＝MrE'／MoE　　　（判定値 %3.1f）        ：";
-inline constexpr wchar_t kRowSPE[] = L"　　全水平力　　ΣPE＝PAEh＋ΔPAEh＋HE　　　　 (kN)       ：";
-inline constexpr wchar_t kRowFsE[] = L"　　滑動安全率　FsE＝ΣWE'×μ／ΣPE　　（判定値 %3.1f）    ：";
-inline constexpr wchar_t kRowD[] = L"　　合力作用位置　d＝(MrE－MoE)／ΣWE　　　　　(m)        ：";
-inline constexpr wchar_t kRowE[] = L"　　偏心距離　　　e＝B／2－d　　　　　　　　　　(m)       ：";
-inline constexpr wchar_t kRowQL[] = L"　　左端接地圧　qL　　　　　　　　　　　　(kN/m^2)        ：";
-inline constexpr wchar_t kRowQR[] = L"　　右端接地圧　qR　　　　　　　　　　　　(kN/m^2)        ：";
-inline constexpr wchar_t kRowQmax[] =
-    L"　　最大接地圧　qmax≦qu＝%3.1f×fe＝%6.1f　(kN/m^2)       ：";
-inline constexpr wchar_t kRowFcFs[] = L"　　fc（2×Fc／3，Fc）／fs（1.5×fs，1.5×fs）(N/mm^2)    ：";
-
-inline constexpr wchar_t kRowHeelHead[] =
-    L"　 かかと板　ft（短期許容応力度，降伏点）(kN/cm^2)        ：";
-inline constexpr wchar_t kRowToeHead[] =
-    L"　 つまさき板 ft（短期許容応力度，降伏点）(kN/cm^2)       ：";
-inline constexpr wchar_t kRowStemHead[] =
-    L"　 壁体　　　ft（短期許容応力度，降伏点）(kN/cm^2)        ：";
-inline constexpr wchar_t kRowP1E[] = L"　　P1E＝KEAw×γs×Hs^2／2×cos(θw＋δwE)　　(kN)       ：";
-inline constexpr wchar_t kRowP2E[] = L"　　P2E＝KEAw×(ｑ－ｑd)×Hs×cos(θw＋δwE)　(kN)        ：";
-inline constexpr wchar_t kRowStemM[] =
-    L"　　M＝P2E･Hs／2＋P1E･Hs／3＋kh･Ws･(ys－D2)＋kh･P･Hs＋M   ：";
-inline constexpr wchar_t kRowStemQ[] =
-    L"　　Q＝P1E＋P2E＋kh×(Ws＋P)　　　　　　　　　　(kN)      ：";
-inline constexpr wchar_t kRowSlabM[] =
-    L"　　M（接地圧，自重，上載土による）　　　　(kN･m)         ：";
-inline constexpr wchar_t kRowSlabQ[] =
-    L"　　Q（接地圧，自重，上載土による）　　　　　(kN)         ：";
-inline constexpr wchar_t kRowSteel[] =
-    L"　　at＝|M|／ft／j ≦ at＝%6.2f　　　　　　(cm^2)        ：";
-inline constexpr wchar_t kRowBalanced[] =
-    L"　　pt＝%8.4f ≦ Ptb                                   ：";
-inline constexpr wchar_t kRowShear[] =
-    L"　　τ＝|Q|／j ≦ fs　　　　　　　　　　　　(N/mm^2)      ：";
-inline constexpr wchar_t kRowVerdict[] =
-    L"　　判定                                                  ：";
-inline constexpr wchar_t kLevelCell[] = L"%12s";
+// A row of the printed seismic table: the name of its quantity, the formula (printf-style
+// where it quotes a value of the case), the unit, and the rest of a formula too long for one
+// line, which continues on the next line beside the row's cells.
+struct PageRow {
+    const wchar_t* name;
+    const wchar_t* formula;
+    const wchar_t* unit;
+    const wchar_t* more = L"";
+};
+inline constexpr PageRow kRowKh{L"水平震度", L"kh", L""};
+inline constexpr PageRow kRowTheta0{L"地震合成角", L"θ0＝tan^-1(kh)", L"(°)"};
+inline constexpr PageRow kRowKEA{L"安定計算用", L"KEA （θ＝0，δ）", L""};
+inline constexpr PageRow kRowKEAw{L"壁体設計用", L"KEAw（θw，δwE）", L""};
+inline constexpr PageRow kRowPAEh{L"地震時土圧", L"PAEh＝KEA×γs×H^2／2×cosδ", L"(kN)"};
+inline constexpr PageRow kRowPAEv{L"　鉛直成分", L"PAEv＝KEA×γs×H^2／2×sinδ", L"(kN)"};
+inline constexpr PageRow kRowDPAEh{L"地表面載荷", L"ΔPAEh＝KEA×(ｑ－ｑd)×H×cosδ", L"(kN)"};
+inline constexpr PageRow kRowDPAEv{L"　鉛直成分", L"ΔPAEv＝KEA×(ｑ－ｑd)×H×sinδ", L"(kN)"};
+inline constexpr PageRow kRowWs{L"壁体重量", L"Ws＝γc×(T1＋T2)／2×Hs", L"(kN)"};
+inline constexpr PageRow kRowYs{L"壁体重心高", L"ys＝D2＋Hs･(T2＋2･T1)／(3･(T1＋T2))", L"(m)"};
+inline constexpr PageRow kRowY2{L"基礎重心高", L"y2＝ΣA･y／A2", L"(m)"};
+inline constexpr PageRow kRowW3s{L"背面土重量", L"W3s＝γs×(A31＋A32＋A33＋A34)", L"(kN)"};
+inline constexpr PageRow kRowY3{L"背面土重心", L"y3＝ΣA･y／A3", L"(m)"};
+inline constexpr PageRow kRowHE{L"水平慣性力", L"HE＝kh×(Ws＋P＋W2＋W3s)", L"(kN)"};
+inline constexpr PageRow kRowMHE{L"慣性力ﾓｰﾒﾝﾄ", L"MHE＝kh×(Ws･ys＋P･(H1＋H2)", L"(kN･m)",
+                                 L"＋W2･y2＋W3s･y3)"};
+inline constexpr PageRow kRowMoE{L"転倒ﾓｰﾒﾝﾄ", L"MoE＝PAEh･H／3＋ΔPAEh･H／2＋MHE＋M", L"(kN･m)"};
+inline constexpr PageRow kRowSWE{L"鉛直力", L"ΣWE＝W1＋W2＋W3＋W4＋PAEv＋ΔPAEv", L"(kN)"};
+inline constexpr PageRow kRowMrE{L"抵抗ﾓｰﾒﾝﾄ", L"MrE＝W1･x1＋W2･x2＋W3･x3", L"(kN･m)",
+                                 L"＋W4･x4＋W5E･B"};
+inline constexpr PageRow kRowMrER{L"載荷重除く", L"MrE'＝W1･x1＋W2･x2＋W3s･x3'", L"(kN･m)",
+                                  L"＋W4･x4＋W5E･B"};
+inline constexpr PageRow kRowFoE{L"転倒安全率", L"FoE＝MrE'／MoE　（判定値 %3.1f）", L""};
+inline constexpr PageRow kRowSWER{L"載荷重除く", L"ΣWE'＝W1＋W2＋W3s＋W4＋PAEv＋ΔPAEv", L"(kN)"};
+inline constexpr PageRow kRowSPE{L"全水平力", L"ΣPE＝PAEh＋ΔPAEh＋HE", L"(kN)"};
+inline constexpr PageRow kRowFsE{L"滑動安全率", L"FsE＝ΣWE'×μ／ΣPE（判定値 %3.1f）", L""};
+inline constexpr PageRow kRowD{L"合力位置", L"d＝(MrE－MoE)／ΣWE", L"(m)"};
+inline constexpr PageRow kRowE{L"偏心距離", L"e＝B／2－d", L"(m)"};
+inline constexpr PageRow kRowQL{L"左端接地圧", L"qL", L"(kN/m^2)"};
+inline constexpr PageRow kRowQR{L"右端接地圧", L"qR", L"(kN/m^2)"};
+inline constexpr PageRow kRowQmax{L"最大接地圧", L"qmax≦qu＝%3.1f×fe＝%6.1f", L"(kN/m^2)"};
+inline constexpr PageRow kRowFc{L"許容応力度", L"fc（2×Fc／3，Fc）", L"(N/mm^2)"};
+inline constexpr PageRow kRowFs{L"　せん断", L"fs（1.5×fs，1.5×fs）", L"(N/mm^2)"};
+inline constexpr PageRow kRowStemHead{L"壁体", L"ft（短期許容応力度，降伏点）", L"(kN/cm^2)"};
+inline constexpr PageRow kRowToeHead{L"つまさき板", L"ft（短期許容応力度，降伏点）", L"(kN/cm^2)"};
+inline constexpr PageRow kRowHeelHead{L"かかと板", L"ft（短期許容応力度，降伏点）", L"(kN/cm^2)"};
+inline constexpr PageRow kRowP1E{L"土圧荷重", L"P1E＝KEAw･γs･Hs^2／2･cos(θw＋δwE)", L"(kN)"};
+inline constexpr PageRow kRowP2E{L"　載荷分", L"P2E＝KEAw･(ｑ－ｑd)･Hs･cos(θw＋δwE)", L"(kN)"};
+inline constexpr PageRow kRowStemM{L"壁脚曲げ", L"M＝P2E･Hs／2＋P1E･Hs／3", L"(kN･m)",
+                                   L"＋kh･Ws･(ys－D2)＋kh･P･Hs＋M"};
+inline constexpr PageRow kRowStemQ{L"せん断力", L"Q＝P1E＋P2E＋kh×(Ws＋P)", L"(kN)"};
+inline constexpr PageRow kRowSlabM{L"曲げﾓｰﾒﾝﾄ", L"M（接地圧，自重，上載土による）", L"(kN･m)"};
+inline constexpr PageRow kRowSlabQ{L"せん断力", L"Q（接地圧，自重，上載土による）", L"(kN)"};
+inline constexpr PageRow kRowSteel{L"必要鉄筋量", L"at＝|M|／ft／j ≦ at＝%6.2f", L"(cm^2)"};
+inline constexpr PageRow kRowBalanced{L"釣合鉄筋比", L"pt＝%8.4f ≦ Ptb", L""};
+inline constexpr PageRow kRowShear{L"せん断応力", L"τ＝|Q|／j ≦ fs", L"(N/mm^2)"};
+inline constexpr PageRow kRowVerdict{L"判定", L"", L""};
 inline constexpr wchar_t kSignGreaterEqual[] = L"≧";
 inline constexpr wchar_t kSignLess[] = L"＜";
 inline constexpr wchar_t kSignGreater[] = L"＞";

@@ -1,7 +1,14 @@
 // The QPainter surface on images: the Mincho stand-in keeps ASCII exactly half as wide as
-// full-width characters, texts sit where their alignment flags put them (also when they read
-// upward), hatches leave their gaps unpainted, shapes take the selected brush.
+// full-width characters and every character of the sheet as wide as the sheet counts it,
+// texts sit where their alignment flags put them (also when they read upward), hatches leave
+// their gaps unpainted, shapes take the selected brush.
 #include "render/PainterSurface.h"
+#include "../sheet/RecordingSurface.h"
+#include "NamedWalls.h"
+#include "ShippedBarTable.h"
+#include "calc/Calculate.h"
+#include "sheet/Sheet.h"
+#include "sheet/SheetColumns.h"
 
 #include <QFontMetricsF>
 #include <QImage>
@@ -10,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <set>
 
 namespace {
 
@@ -63,6 +71,31 @@ TEST(PainterSurface, MinchoFullWidthIsTwiceAscii) {
         // A sheet line: 6 full-width characters, 9 half-width ones (katakana and ASCII).
         const QString line = QString::fromWCharArray(L"　　転倒ﾓｰﾒﾝﾄ　 Mo ＝");
         EXPECT_DOUBLE_EQ(metrics.horizontalAdvance(line), (6 + 9 / 2.0) * height);
+    }
+}
+
+// The sheet lines up its tables in the columns SheetColumns counts: every character that the
+// sheet and its seismic page print takes that many half ems in the Mincho face.
+TEST(PainterSurface, MinchoAdvancesAreTheColumnsOfTheSheet) {
+    CRTData c = Wall35();
+    c.m_kh1 = 0.2;
+    c.m_kh2 = 1.0; // an unbounded wedge: its note as well
+    const int height = 92;
+    const QFontMetricsF metrics(CPainterSurface::FontFor(Mincho(height)));
+    for (SheetPart part : {SheetPart::Whole, SheetPart::SeismicPage}) {
+        CRecordingSurface surface(600, 600);
+        DrawSheet(surface, c, Calculate(c, ShippedBarTable()), height, 0, 0, part);
+        std::set<wchar_t> seen;
+        for (const RecordedOp& op : surface.OpsOfKind(RecordedOp::TEXT)) {
+            for (wchar_t ch : op.text) {
+                if (!seen.insert(ch).second)
+                    continue;
+                EXPECT_DOUBLE_EQ(metrics.horizontalAdvance(QString::fromWCharArray(&ch, 1)),
+                                 SheetColumns(ch) * height / 2.0)
+                    << static_cast<unsigned>(ch);
+            }
+        }
+        EXPECT_GT(seen.size(), 100u);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "model/BarTable.h"
 #include "model/RTData.h"
 #include "sheet/Sheet.h"
+#include "sheet/SheetColumns.h"
 
 #include <gtest/gtest.h>
 
@@ -87,11 +88,11 @@ TEST_F(SeismicSheetTest, BothLevelsFollowTheSummaryOfTheLongTermChecks) {
             kHead,
             L"　 中地震時（設計水平震度 kh＝0.200）",
             L"　　地震合成角　θ0 ＝tan^-1(0.200)　　                         ＝ 11.31°",
-            L"　　安定計算用　　KEA ＝ 0.473 [φ＝ 30.00°，δ＝  0.00°，α＝  0.00°，θ＝  0.00°]",
-            L"　　壁体設計用　　KEAw＝ 0.452 [φ＝ 30.00°，δ＝ 15.00°，α＝  0.00°，θ＝  0.00°]",
+            L"　　安定計算用　KEA ＝ 0.473 [φ＝ 30.00°，δ＝  0.00°，α＝  0.00°，θ＝  0.00°]",
+            L"　　壁体設計用　KEAw＝ 0.452 [φ＝ 30.00°，δ＝ 15.00°，α＝  0.00°，θ＝  0.00°]",
             L"　　壁体重心高　ys ＝ 0.500＋ 3.000× 1.100／(3× 0.800)　      ＝ 1.875(m)",
             L"　　基礎重心高　y2 ＝ 0.3268／ 1.4200　　　                     ＝ 0.230(m)",
-            L"　　背面土重心高y3 ＝11.5920／ 5.7900　　　                     ＝ 2.002(m)",
+            L"　　背面土重心高 y3＝11.5920／ 5.7900　　　                     ＝ 2.002(m)",
             L"　　左端接地圧　qL ＝  60.6× 1.901　            ＝ 115.2(kN/m^2)",
             L"　　右端接地圧　qR ＝  60.6× 0.099　            ＝   6.0(kN/m^2)",
             L"　　短期許容応力度　fc ＝2×24.0／3＝ 16.00(N/mm^2)　fs ＝1.5× 0.73＝  1.09(N/mm^2)",
@@ -102,7 +103,7 @@ TEST_F(SeismicSheetTest, BothLevelsFollowTheSummaryOfTheLongTermChecks) {
             L"　　水平慣性力　HE ＝0.250×( 28.80＋  0.00＋ 34.08＋104.22)　  ＝ 41.78(kN)",
             // The base carries the surcharge; its weight does not resist the earthquake.
             L"　　抵抗ﾓｰﾒﾝﾄ　 MrE＝ 28.80× 1.004＋ 34.08× 1.526＋124.22× 2.146",
-            L"　　載荷重除くMrE'＝ 28.80× 1.004＋ 34.08× 1.526＋104.22× 2.155",
+            L"　　載荷重除く MrE'＝ 28.80× 1.004＋ 34.08× 1.526＋104.22× 2.155",
             L"　　　　     　    　     ＋  0.72× 0.267＋  0.00× 3.100      ＝305.67(kN･m)",
             L"　　転倒安全率　F  ＝305.67 ／166.05　                ＝  1.84  ≧ 1.0(安全率)   OK",
             L"　　　　　　　ΣWE'＝ 28.80＋  34.08＋104.22 ＋  0.72＋  0.00   ＝167.82(kN)",
@@ -141,7 +142,7 @@ TEST_F(SeismicSheetTest, ChecksThatCannotBeMadeSayWhyAndFail) {
     const std::wstring line = L"　　φ－α－θ0≦0 のため地震時土圧が定まらない：この検討は NG とする";
     auto at = std::find(lines.begin(), lines.end(), line);
     ASSERT_NE(at, lines.end());
-    EXPECT_EQ((at - 1)->rfind(L"　　壁体設計用　　KEAw＝", 0), 0u);
+    EXPECT_EQ((at - 1)->rfind(L"　　壁体設計用　KEAw＝", 0), 0u);
     EXPECT_EQ(Count(lines, L"OK"), 0);
     EXPECT_GT(Count(lines, L"NG"), 15);
 
@@ -206,22 +207,33 @@ TEST_F(SeismicSheetTest, ThirdPageFitsBothLevelsOnOneSheet) {
     std::vector<std::wstring> lines;
     for (const RecordedOp& op : ops)
         lines.push_back(op.text);
+    // The cells of the row that starts with its name and formula: on its own line, or on the
+    // line after it where the formula goes on.
     auto row = [&](const std::wstring& start) {
-        for (const std::wstring& line : lines) {
-            if (line.rfind(start, 0) == 0)
-                return line.substr(line.find(L"：") + 1);
+        for (auto at = lines.begin(); at != lines.end(); ++at) {
+            if (at->rfind(start, 0) != 0)
+                continue;
+            for (; at != lines.end(); ++at) {
+                if (at->find(L"：") != std::wstring::npos)
+                    return at->substr(at->find(L"：") + 1);
+            }
         }
         return std::wstring(L"(missing)");
     };
-    EXPECT_EQ(row(L"　　設計水平震度"), L"       0.200       0.250");
-    EXPECT_EQ(row(L"　　転倒安全率"), L"           -     1.84 OK");
-    EXPECT_EQ(row(L"　　滑動安全率"), L"           -     0.72 NG");
-    EXPECT_EQ(row(L"　　MrE'"), L"           -      305.67");
-    EXPECT_EQ(row(L"　　ΣWE'"), L"           -      167.82");
-    EXPECT_EQ(row(L"　　fc"), L" 16.00/ 1.09 24.00/ 1.09");
-    EXPECT_EQ(row(L"　　最大接地圧"), L"           -    129.5 OK");
-    EXPECT_EQ(row(L"　　右端接地圧"), L"         6.0           -");
-    EXPECT_EQ(row(L"　　判定"), L"          OK          NG");
+    EXPECT_EQ(row(L"　　水平震度　　kh"), L"    0.200     0.250");
+    EXPECT_EQ(row(L"　　転倒安全率　FoE"), L"        -   1.84 OK");
+    EXPECT_EQ(row(L"　　滑動安全率　FsE"), L"        -   0.72 NG");
+    EXPECT_EQ(row(L"　　載荷重除く　MrE'"), L"        -    305.67");
+    EXPECT_EQ(row(L"　　載荷重除く　ΣWE'"), L"        -    167.82");
+    EXPECT_EQ(row(L"　　許容応力度　fc"), L"    16.00     24.00");
+    EXPECT_EQ(row(L"　　　せん断　　fs"), L"     1.09      1.09");
+    EXPECT_EQ(row(L"　　最大接地圧　qmax"), L"        -  129.5 OK");
+    EXPECT_EQ(row(L"　　右端接地圧　qR"), L"      6.0         -");
+    EXPECT_EQ(row(L"　　判定"), L"       OK        NG");
+    // The bodies that move with the wall are the same at both levels; the pressures differ.
+    EXPECT_EQ(row(L"　　背面土重心　y3"), L"    2.002     2.002");
+    EXPECT_EQ(row(L"　　地震時土圧　PAEh"), L"    52.18     57.15");
+    EXPECT_EQ(row(L"　　慣性力ﾓｰﾒﾝﾄ MHE"), L"    54.10     67.62");
 
     // Without an entered friction angle the page holds the note alone.
     c.m_bPhiInput = 0;
@@ -230,6 +242,102 @@ TEST_F(SeismicSheetTest, ThirdPageFitsBothLevelsOnOneSheet) {
     const std::vector<RecordedOp> noteOps = note.OpsOfKind(RecordedOp::TEXT);
     ASSERT_EQ(noteOps.size(), 2u);
     EXPECT_EQ(noteOps[1].text, L"地震時の検討は内部摩擦角(φ)を入力した場合に行います。");
+}
+
+// The printed page is one table in the columns of the sheet's face, for every kind of wall and
+// level: below the headings every line is a row, a formula going on from the line above, or
+// the note of an unbounded wedge. Every row has a Japanese name, its "：" in one column, its
+// unit in one column, and one cell per level right-aligned under that level's heading, none
+// wider than its column; the page stays inside the frame of A4 at the default font.
+TEST_F(SeismicSheetTest, ThirdPageIsOneTableInsideTheFrame) {
+    CRTData both = Wall35();
+    both.m_kh1 = 0.2;
+    both.m_kh2 = 0.25;
+    CRTData moderate = Wall35();
+    moderate.m_kh1 = 0.2;
+    CRTData large = Wall35();
+    large.m_kh2 = 0.25;
+    CRTData unbounded = Wall35();
+    unbounded.m_kh1 = 0.2;
+    unbounded.m_kh2 = 1.0;
+    CRTData noToe = Wall35();
+    noToe.m_L1 = 0;
+    noToe.m_kh1 = 0.15;
+    noToe.m_kh2 = 0.3;
+    // A4 at 600 pixels per inch, 15 mm margins: the sheet starts at (423, 352), the frame
+    // ends at x 4961 - 120 - 354 and y 7016 - 120 - 354; a column is half the font height.
+    const int fh = 92, left = 423, top = 352, right = 4487, bottom = 6542;
+    const std::wstring colon = L"：";
+    for (const CRTData& c : {both, moderate, large, unbounded, noToe}) {
+        SCOPED_TRACE(c.m_kh1 * 1000 + c.m_kh2);
+        CRecordingSurface page(600, 600);
+        Draw(page, c, fh, left, top, SheetPart::SeismicPage);
+        const std::vector<RecordedOp> ops = page.OpsOfKind(RecordedOp::TEXT);
+        ASSERT_GT(ops.size(), 40u);
+        EXPECT_LE(ops.back().points.front().y + fh, bottom);
+        for (const RecordedOp& op : ops)
+            EXPECT_LE(left + SheetColumns(op.text) * fh / 2, right) << SheetColumns(op.text);
+
+        auto header = std::find_if(ops.begin(), ops.end(), [](const RecordedOp& op) {
+            return op.text.find(L"中地震時") != std::wstring::npos;
+        });
+        ASSERT_NE(header, ops.end());
+        // The headings end where the cells of their levels end.
+        const std::wstring& heads = header->text;
+        const int moderateEnd = SheetColumns(heads.substr(0, heads.find(L"中地震時") + 4));
+        const int largeEnd = SheetColumns(heads.substr(0, heads.find(L"大地震時") + 4));
+        EXPECT_EQ(largeEnd, SheetColumns(heads));
+
+        int colonColumn = -1, unitColumn = -1, rows = 0;
+        bool goesOn = false; // the line above began a row whose formula goes on
+        for (auto op = header + 1; op != ops.end(); ++op) {
+            const std::wstring& line = op->text;
+            SCOPED_TRACE(SheetColumns(line.substr(0, line.find(colon))));
+            const size_t at = line.find(colon);
+            if (line.find(L"定まらない") != std::wstring::npos) {
+                EXPECT_FALSE(goesOn);
+                continue;
+            }
+            const size_t text = line.find_first_not_of(L" \u3000");
+            ASSERT_NE(text, std::wstring::npos);
+            // A row starts with its name; the rest of a long formula stands beyond the names.
+            if (goesOn)
+                EXPECT_GE(SheetColumns(line.substr(0, text)), 16);
+            else
+                EXPECT_GE(line[text], 0x3000) << "row without a Japanese name";
+            goesOn = at == std::wstring::npos;
+            if (goesOn) {
+                EXPECT_NE(line.find(L"＝"), std::wstring::npos);
+                continue;
+            }
+            ++rows;
+            const int column = SheetColumns(line.substr(0, at));
+            if (colonColumn < 0)
+                colonColumn = column;
+            EXPECT_EQ(column, colonColumn);
+            // The unit: the last parenthesis before the "：" when the label ends with one.
+            const std::wstring label =
+                line.substr(0, line.find_last_not_of(L" \u3000", at - 1) + 1);
+            if (label.back() == L')') {
+                const int unit = SheetColumns(label.substr(0, label.rfind(L'(')));
+                if (unitColumn < 0)
+                    unitColumn = unit;
+                EXPECT_EQ(unit, unitColumn);
+            }
+            // Two cells, each ending at its heading's end; the large cell starts with a blank
+            // so that it never runs into the moderate one.
+            const std::wstring cells = line.substr(at + 1);
+            const int colonEnd = column + SheetColumns(colon);
+            ASSERT_EQ(colonEnd + SheetColumns(cells), largeEnd);
+            const size_t split = static_cast<size_t>(moderateEnd - colonEnd);
+            const std::wstring first = cells.substr(0, split), second = cells.substr(split);
+            EXPECT_NE(first.back(), L' ');
+            EXPECT_NE(second.back(), L' ');
+            EXPECT_EQ(second.front(), L' ');
+        }
+        EXPECT_FALSE(goesOn);
+        EXPECT_GT(rows, 35);
+    }
 }
 
 // A bar that the table gives no usable seismic stress is NG beside its stress on the printed
@@ -249,9 +357,8 @@ TEST_F(SeismicSheetTest, ThirdPageMarksABarWithoutAUsableStress) {
         if (op.text.find(L"ft（短期許容応力度，降伏点）") != std::wstring::npos)
             heads.push_back(op.text.substr(op.text.find(L"：") + 1));
     }
-    EXPECT_EQ(heads,
-              (std::vector<std::wstring>{L"        34.5        34.5", L"      0.0 NG        29.5",
-                                         L"      0.0 NG        29.5"}));
+    EXPECT_EQ(heads, (std::vector<std::wstring>{L"     34.5      34.5", L"   0.0 NG      29.5",
+                                                L"   0.0 NG      29.5"}));
 }
 
 // On screen section 7) starts below the bearing-pressure figure of the summary.
