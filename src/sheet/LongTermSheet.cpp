@@ -123,16 +123,7 @@ void SheetComposer::BearingPressure() {
         Line(LP, kMrBearing, m_r.W1, m_r.x1, m_r.W2, m_r.x2, m_r.W3, m_r.x3);
         Line(LP, kMrCont, m_r.W4, m_r.x4, m_r.W5, m_r.B, m_r.MrBearing);
     }
-    Line(LP, kResultant, m_r.MrBearing, m_r.Mo, m_r.SW, p.d);
-    Line(LP, kMeanPressure, m_r.SW, m_r.B, p.qm);
-    Line(LP, kEccentricity, m_r.B, p.d, p.e);
-    Line(LP, kEccentricityRatio, p.e, m_r.B, std::fabs(p.eB));
-    // Outside the middle third the triangle's length is three times the resultant's distance
-    // from the edge it is measured from: the toe end, or the heel end (|e| = -e).
-    if (p.MiddleThird())
-        Line(LP, kXnMiddleThird, m_r.B, p.eB, p.Xn);
-    else
-        Line(LP, kXnOutside, m_r.B, p.HeelSide() ? -p.e : p.e, p.Xn);
+    ResultantRows(LP, p, m_r.MrBearing, m_r.Mo, m_r.SW);
     const bool toeOK = m_r.Check(CheckId::ToeBearing).ok;
     Line(LP, kQL, p.qm, p.alphaL, p.qL, toeOK ? kSignLessEqual : kSignGreater, m_c.m_fe,
          Verdict(toeOK));
@@ -144,6 +135,24 @@ void SheetComposer::BearingPressure() {
              Verdict(heel.ok));
     else
         m_y += LP;
+}
+
+// The resultant's place, the mean pressure, the eccentricity and the neutral axis of a
+// bearing pressure p of the moments Mr and Mo and the vertical load SW, the first row the given
+// advance below the previous one.
+void SheetComposer::ResultantRows(long long advance, const CBearingPressure& p, double Mr,
+                                  double Mo, double SW) {
+    const long long LP = m_lay.LP;
+    Line(advance, kResultant, Mr, Mo, SW, p.d);
+    Line(LP, kMeanPressure, SW, m_r.B, p.qm);
+    Line(LP, kEccentricity, m_r.B, p.d, p.e);
+    Line(LP, kEccentricityRatio, p.e, m_r.B, std::fabs(p.eB));
+    // Outside the middle third the triangle's length is three times the resultant's distance
+    // from the edge it is measured from: the toe end, or the heel end (|e| = -e).
+    if (p.MiddleThird())
+        Line(LP, kXnMiddleThird, m_r.B, p.eB, p.Xn);
+    else
+        Line(LP, kXnOutside, m_r.B, p.HeelSide() ? -p.e : p.e, p.Xn);
 }
 
 void SheetComposer::SectionDesignPart(long long top) {

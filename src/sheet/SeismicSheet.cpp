@@ -100,14 +100,7 @@ void SheetComposer::SeismicStability(const CSeismicResult& s, bool large) {
 void SheetComposer::SeismicBearing(const CSeismicResult& s, bool large) {
     const long long LP = m_lay.LP;
     const CBearingPressure& p = s.bearing;
-    Line(LP + m_lay.fh, kResultant, s.MrE, s.MoE, s.SWE, p.d);
-    Line(LP, kMeanPressure, s.SWE, m_r.B, p.qm);
-    Line(LP, kEccentricity, m_r.B, p.d, p.e);
-    Line(LP, kEccentricityRatio, p.e, m_r.B, std::fabs(p.eB));
-    if (p.MiddleThird())
-        Line(LP, kXnMiddleThird, m_r.B, p.eB, p.Xn);
-    else
-        Line(LP, kXnOutside, m_r.B, p.HeelSide() ? -p.e : p.e, p.Xn);
+    ResultantRows(LP + m_lay.fh, p, s.MrE, s.MoE, s.SWE);
     Line(LP, kQLE, p.qm, p.alphaL, p.qL);
     if (p.HeelEndInContact())
         Line(LP, kQRE, p.qm, p.alphaR, p.qR);

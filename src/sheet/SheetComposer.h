@@ -105,6 +105,8 @@ private:
     void SeismicMembers(const CSeismicResult& s, bool large);
     void SeismicSummary(const wchar_t* name, bool large);
     void StabilitySummary(CheckId overturning, CheckId sliding, CheckId bearing);
+    void ResultantRows(long long advance, const CBearingPressure& p, double Mr, double Mo,
+                       double SW);
     void RatioSummary(CheckId firstMember);
     void PageHeader();
     void LevelsRow(const PageRow& row, const std::wstring& formula, const LevelCell& cell,
