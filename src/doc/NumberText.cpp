@@ -4,7 +4,6 @@
 #include "model/DecimalInteger.h"
 #include "model/WideSpace.h"
 
-#include <algorithm>
 #include <charconv>
 #include <cstdlib>
 
@@ -65,21 +64,10 @@ bool ScanDecimal(const std::wstring& text, double& value) {
     // rounded as the C library's and several times as fast, takes no '+'; a value beyond the
     // range of a double goes to the C library, so that overflow gives an infinity and underflow
     // zero as with the standard conversions.
-    // A panel's number fits a small buffer; a longer text (typed digits without end) takes a
-    // string of its own.
-    char small[64];
-    std::string large;
-    const std::size_t length = end - start;
-    char* ascii = small;
-    if (length >= sizeof small) {
-        large.resize(length + 1);
-        ascii = large.data();
-    }
-    std::copy(text.begin() + start, text.begin() + end, ascii);
-    ascii[length] = '\0';
-    const char* first = ascii + (ascii[0] == '+' ? 1 : 0);
-    if (std::from_chars(first, ascii + length, value).ec != std::errc())
-        value = strtod_l(ascii, nullptr, ClassicLocale());
+    std::string ascii(text.begin() + start, text.begin() + end);
+    const char* first = ascii.data() + (ascii[0] == '+' ? 1 : 0);
+    if (std::from_chars(first, ascii.data() + ascii.size(), value).ec != std::errc())
+        value = strtod_l(ascii.c_str(), nullptr, ClassicLocale());
     return true;
 }
 
