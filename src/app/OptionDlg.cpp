@@ -2,6 +2,7 @@
 
 #include "app/PresetCombo.h"
 #include "app/PresetLists.h"
+#include "sheet/SheetRows.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -72,7 +73,7 @@ COptionDlg::COptionDlg(COptionValues& values, IMessageSink& messages, QWidget* p
     if (!m_values.m_phiEntered) {
         for (int id : kSeismicFields)
             m_controls.Widget(id)->setEnabled(false);
-        seismicGrid->addWidget(new QLabel(QString::fromWCharArray(kSeismicNeedsPhiNote)), row,
+        seismicGrid->addWidget(new QLabel(QString::fromWCharArray(kSeismicNeedsPhi)), row,
                                LabelColumn, 1, UnitColumn + 1);
     }
 

@@ -4,9 +4,10 @@
 #include "doc/CaseTableColumns.h"
 #include "doc/OptionExchange.h"
 #include "doc/PanelExchange.h"
+#include "sheet/SheetRows.h"
 
 const wchar_t* VerdictText(bool ok) {
-    return ok ? L"OK" : L"NG";
+    return Verdict(ok);
 }
 
 namespace {

@@ -3,6 +3,7 @@
 #include "calc/Calculate.h"
 #include "doc/JsonObject.h"
 #include "doc/NumberText.h"
+#include "sheet/SheetRows.h"
 
 #include <cmath>
 
@@ -37,7 +38,7 @@ std::wstring Padded(const std::wstring& text, std::size_t width) {
 }
 
 std::wstring UtilisationText(double u) {
-    return std::isfinite(u) ? FormatFixed(u, 3) : std::wstring(L"NG");
+    return std::isfinite(u) ? FormatFixed(u, 3) : std::wstring(kNG);
 }
 
 std::wstring SectionLines(const CRTData& c) {

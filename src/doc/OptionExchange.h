@@ -35,8 +35,6 @@ inline constexpr wchar_t kSurchargeNotResistingLabel[] = L"載荷重を転倒・
 // The fields of the seismic group, top to bottom. They take part in the exchange whether or
 // not the case has an entered friction angle; the dialog disables them when it has none.
 inline constexpr int kSeismicFields[] = {IDC_KH1, IDC_KH2, IDC_FO_LARGE, IDC_FS_LARGE, IDC_RU};
-inline constexpr wchar_t kSeismicNeedsPhiNote[] =
-    L"地震時の検討は内部摩擦角(φ)を入力した場合に行います。";
 
 // Each automatic option and the angle field it governs: the field is enabled exactly while
 // its box is clear. A disabled field keeps its text and still takes part in the exchange.

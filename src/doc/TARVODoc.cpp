@@ -267,11 +267,14 @@ void CTARVODoc::OnDataRecalc() {
     }
     BeginChange();
     *rt = typed;
-    TakeDerivedInputs(*rt);
+    // One calculation gives the derived inputs the case takes and the verdict the status bar
+    // says: the derived values are those the calculation used, so it would not change.
+    const CDesignResult r = Calculate(*rt, m_barTable);
+    ApplyDerivedInputs(*rt, r);
     m_bShowManual = false;
     SetModifiedFlag();
     UpdateAllViews();
-    m_services.views.ShowStatus(RecalcStatusText(Calculate(*rt, m_barTable)));
+    m_services.views.ShowStatus(RecalcStatusText(r));
 }
 
 void CTARVODoc::OnDataPrev() {

@@ -1,6 +1,7 @@
 #include "doc/VerdictSummary.h"
 
 #include "doc/CaseTable.h"
+#include "sheet/SheetRows.h"
 
 #include <vector>
 
@@ -8,7 +9,6 @@ namespace {
 
 constexpr std::size_t kLabelsInStatus = 3;
 const wchar_t kSeparator[] = L"、";
-const wchar_t kOverturnStop[] = L"転倒安全率が 1.0 未満である";
 
 // The failing checks' labels; when no printed check fails, the reason of the overall verdict:
 // a seismic level not checked, or the overturning stop (a required factor set below 1.0).

@@ -1,6 +1,7 @@
 #include "render/PainterSurface.h"
 
 #include "model/MulDiv.h"
+#include "sheet/SheetRows.h"
 
 #include <QFontDatabase>
 #include <QFontMetricsF>
@@ -140,17 +141,24 @@ void CPainterSurface::TextOut(int x, int y, const std::wstring& text) {
 
 namespace {
 
+// The sheet's word of a failed check.
+const QString& VerdictWord() {
+    static const QString word = QString::fromWCharArray(kNG);
+    return word;
+}
+
 // A verdict word is "NG" standing apart from letters on both sides.
 bool IsVerdictAt(const QString& text, qsizetype i) {
     auto letter = [&](qsizetype k) { return k >= 0 && k < text.size() && text[k].isLetter(); };
-    return text.mid(i, 2) == QLatin1String("NG") && !letter(i - 1) && !letter(i + 2);
+    return text.mid(i, VerdictWord().size()) == VerdictWord() && !letter(i - 1) &&
+           !letter(i + VerdictWord().size());
 }
 
 } // namespace
 
 void CPainterSurface::DrawMarked(const QPointF& start, const QString& text,
                                  const QFontMetricsF& metrics) {
-    if (!m_verdictColour.isValid() || !text.contains(QLatin1String("NG"))) {
+    if (!m_verdictColour.isValid() || !text.contains(VerdictWord())) {
         m_painter.drawText(start, text);
         return;
     }
@@ -166,10 +174,10 @@ void CPainterSurface::DrawMarked(const QPointF& start, const QString& text,
                            text.mid(from, to - from));
         from = to;
     };
-    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+    for (qsizetype i = 0; i + VerdictWord().size() <= text.size(); ++i) {
         if (IsVerdictAt(text, i)) {
             piece(i, pen);
-            piece(i + 2, QPen(m_verdictColour));
+            piece(i + VerdictWord().size(), QPen(m_verdictColour));
         }
     }
     piece(text.size(), pen);
