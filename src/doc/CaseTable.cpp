@@ -73,13 +73,6 @@ void CCaseTableRowMaker::Make(int position, const CRTData& stored, CTableRow& ro
     cell->text = VerdictText(verdict.ok);
 }
 
-CTableRow BuildCaseTableRow(int position, const CRTData& stored, const CBarTable& bars) {
-    CCaseTableRowMaker maker(bars);
-    CTableRow row;
-    maker.Make(position, stored, row);
-    return row;
-}
-
 CCaseTable BuildCaseTable(const std::vector<CRTData>& cases, const CBarTable& bars) {
     CCaseTable table;
     table.columns = CaseTableColumns();

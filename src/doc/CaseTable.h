@@ -68,9 +68,6 @@ private:
     CControlTexts m_options;
 };
 
-// One row made on its own.
-CTableRow BuildCaseTableRow(int position, const CRTData& stored, const CBarTable& bars);
-
 // Calculates every case with the bar table (the document is not touched) and builds the table.
 CCaseTable BuildCaseTable(const std::vector<CRTData>& cases, const CBarTable& bars);
 
