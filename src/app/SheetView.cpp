@@ -52,13 +52,17 @@ bool CTARVOView::ShowsSheet() const {
 }
 
 void CTARVOView::UpdateScrollBars() {
+    m_scrollHeight = ShowsSheet() ? ScrollHeightFor(*m_doc.CurrentCase(), m_doc.BarTable(),
+                                                    m_doc.FontSize(), viewport()->logicalDpiX(),
+                                                    viewport()->logicalDpiY(), kScrollHeight)
+                                  : kScrollHeight;
+    FitScrollRanges();
+}
+
+void CTARVOView::FitScrollRanges() {
     const QSize visible = viewport()->size();
     horizontalScrollBar()->setRange(0, std::max(0, kScrollWidth - visible.width()));
-    const int height = ShowsSheet() ? ScrollHeightFor(*m_doc.CurrentCase(), m_doc.BarTable(),
-                                                      m_doc.FontSize(), viewport()->logicalDpiX(),
-                                                      viewport()->logicalDpiY(), kScrollHeight)
-                                    : kScrollHeight;
-    verticalScrollBar()->setRange(0, std::max(0, height - visible.height()));
+    verticalScrollBar()->setRange(0, std::max(0, m_scrollHeight - visible.height()));
 }
 
 void CTARVOView::paintEvent(QPaintEvent*) {
@@ -76,7 +80,7 @@ void CTARVOView::paintEvent(QPaintEvent*) {
 
 void CTARVOView::resizeEvent(QResizeEvent* event) {
     QAbstractScrollArea::resizeEvent(event);
-    UpdateScrollBars();
+    FitScrollRanges();
 }
 
 void CTARVOView::scrollContentsBy(int, int) {

@@ -25,7 +25,8 @@ public:
     // True when a repaint draws the sheet of the current case, false for the picture.
     bool ShowsSheet() const;
 
-    // Fits the scroll ranges to what the view shows: a sheet with seismic checks is longer.
+    // Fits the scroll ranges to what the view shows after the document changed: a sheet with
+    // seismic checks is longer, and its length is measured here, once per change.
     void UpdateScrollBars();
 
 signals:
@@ -46,8 +47,13 @@ private:
     CTARVODoc& m_doc;
     const CManualPicture& m_picture;
     bool m_dragging = false;
-    QPoint m_dragScroll; // scroll position at the press
-    QPoint m_dragPoint;  // press point in the view
+    // Fits the scroll ranges to the viewport with the measured height; a resize needs no new
+    // measuring, since the sheet's length does not depend on the window.
+    void FitScrollRanges();
+
+    int m_scrollHeight = 0; // height of the scroll area in the viewport's device units
+    QPoint m_dragScroll;    // scroll position at the press
+    QPoint m_dragPoint;     // press point in the view
 };
 
 // The copy command is enabled while the sheet is on screen: the picture flag clear and at
