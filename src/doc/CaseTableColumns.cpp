@@ -2,7 +2,6 @@
 
 #include "doc/InputFields.h"
 #include "doc/NumberText.h"
-#include "sheet/SheetFormat.h"
 
 #include <cmath>
 #include <limits>
@@ -30,11 +29,9 @@ void SetShownNumber(CTableCell& cell, const std::wstring& shown) {
     }
 }
 
-// A value with the field format of the sheet row that prints it ("%6.2f", ...), without the
-// leading blanks of the field width.
-void SetSheetNumber(CTableCell& cell, const wchar_t* format, double value) {
-    FormatSheetLineInto(cell.text, format, value);
-    cell.text.erase(0, cell.text.find_first_not_of(L' '));
+// A value with the decimals of the sheet row that prints it.
+void SetSheetNumber(CTableCell& cell, int decimals, double value) {
+    FormatFixedInto(cell.text, value, decimals);
     cell.empty = false;
     cell.value = value;
 }
@@ -71,12 +68,12 @@ void SetInput(CTableCell& cell, const CInputField& f, const CCaseValues& v) {
 }
 
 // A result the sheet prints, when the sheet prints it.
-CColumnDef Result(std::string key, std::wstring header, const wchar_t* format,
+CColumnDef Result(std::string key, std::wstring header, int decimals,
                   std::function<double(const CCaseValues&)> value, Condition printed = nullptr) {
     return Column(std::move(key), std::move(header), CellKind::Number, false,
-                  [format, value, printed](const CCaseValues& v, CTableCell& cell) {
+                  [decimals, value, printed](const CCaseValues& v, CTableCell& cell) {
                       if (!printed || printed(v))
-                          SetSheetNumber(cell, format, value(v));
+                          SetSheetNumber(cell, decimals, value(v));
                   });
 }
 
@@ -84,7 +81,7 @@ CColumnGroup CaseColumns() {
     return {{
         Column("position", L"No.", CellKind::Number, false,
                [](const CCaseValues& v, CTableCell& cell) {
-                   SetShownNumber(cell, std::to_wstring(v.position));
+                   SetShownNumber(cell, FormatInteger(v.position));
                }),
         Column("title", L"タイトル", CellKind::Text, false,
                [](const CCaseValues& v, CTableCell& cell) { SetText(cell, v.c.m_strTitle); }),
@@ -118,30 +115,27 @@ bool HeelEndPrinted(const CCaseValues& v) {
 
 CColumnGroup StabilityValues() {
     return {{
-        Result("KA", L"KA", L"%6.3f", [](const CCaseValues& v) { return v.r.KA; }),
-        Result("KAw", L"KAw", L"%6.3f", [](const CCaseValues& v) { return v.r.KAw; }),
-        Result("SW", L"ΣW(kN)", L"%6.2f", [](const CCaseValues& v) { return v.r.SW; }),
-        Result("Mo", L"Mo(kN･m)", L"%6.2f", [](const CCaseValues& v) { return v.r.Mo; }),
-        Result("Mr", L"Mr(kN･m)", L"%6.2f", [](const CCaseValues& v) { return v.r.Mr; }),
-        Result("Fo", L"Fo", L"%6.2f", [](const CCaseValues& v) { return v.r.Fo; }),
-        Result("Fs", L"Fs", L"%6.2f", [](const CCaseValues& v) { return v.r.Fs; }),
+        Result("KA", L"KA", 3, [](const CCaseValues& v) { return v.r.KA; }),
+        Result("KAw", L"KAw", 3, [](const CCaseValues& v) { return v.r.KAw; }),
+        Result("SW", L"ΣW(kN)", 2, [](const CCaseValues& v) { return v.r.SW; }),
+        Result("Mo", L"Mo(kN･m)", 2, [](const CCaseValues& v) { return v.r.Mo; }),
+        Result("Mr", L"Mr(kN･m)", 2, [](const CCaseValues& v) { return v.r.Mr; }),
+        Result("Fo", L"Fo", 2, [](const CCaseValues& v) { return v.r.Fo; }),
+        Result("Fs", L"Fs", 2, [](const CCaseValues& v) { return v.r.Fs; }),
         Result(
-            "d", L"d(m)", L"%6.3f", [](const CCaseValues& v) { return v.r.bearing.d; },
+            "d", L"d(m)", 3, [](const CCaseValues& v) { return v.r.bearing.d; }, BearingPrinted),
+        Result(
+            "e", L"e(m)", 3, [](const CCaseValues& v) { return v.r.bearing.e; }, BearingPrinted),
+        Result(
+            "eB", L"e/B", 3, [](const CCaseValues& v) { return std::fabs(v.r.bearing.eB); },
             BearingPrinted),
         Result(
-            "e", L"e(m)", L"%6.3f", [](const CCaseValues& v) { return v.r.bearing.e; },
+            "qL", L"qL(kN/m^2)", 1, [](const CCaseValues& v) { return v.r.bearing.qL; },
             BearingPrinted),
         Result(
-            "eB", L"e/B", L"%6.3f", [](const CCaseValues& v) { return std::fabs(v.r.bearing.eB); },
-            BearingPrinted),
-        Result(
-            "qL", L"qL(kN/m^2)", L"%6.1f", [](const CCaseValues& v) { return v.r.bearing.qL; },
-            BearingPrinted),
-        Result(
-            "qR", L"qR(kN/m^2)", L"%6.1f", [](const CCaseValues& v) { return v.r.bearing.qR; },
+            "qR", L"qR(kN/m^2)", 1, [](const CCaseValues& v) { return v.r.bearing.qR; },
             HeelEndPrinted),
-        Result("qmax", L"qmax(kN/m^2)", L"%6.1f",
-               [](const CCaseValues& v) { return v.r.bearing.qmax; }),
+        Result("qmax", L"qmax(kN/m^2)", 1, [](const CCaseValues& v) { return v.r.bearing.qmax; }),
     }};
 }
 
@@ -184,15 +178,14 @@ CColumnGroup MemberValues(const MemberOf& m) {
     };
     const std::wstring n = m.name + L" ";
     return {{
-        Result(m.key + "_M", n + L"M(kN･m)", L"%6.2f", value(&CMemberResult::M), Designed(m)),
-        Result(m.key + "_Q", n + L"Q(kN)", L"%6.2f", value(&CMemberResult::Q), Designed(m)),
-        Result(m.key + "_at", n + L"at(cm^2)", L"%6.2f", value(&CMemberResult::at), Designed(m)),
-        Result(m.key + "_at_p", n + L"at'(cm^2)", L"%6.2f", value(&CMemberResult::at_p),
-               Designed(m)),
-        Result(m.key + "_pt", n + L"pt", L"%8.4f", value(&CMemberResult::pt), Designed(m)),
-        Result(m.key + "_Ptb", n + L"Ptb", L"%6.4f", value(&CMemberResult::Ptb), Designed(m)),
-        Result(m.key + "_tau", n + L"τ(N/mm^2)", L"%6.2f", value(&CMemberResult::tau), Designed(m)),
-        Result(m.key + "_rho", n + L"ρ", L"%6.2f", value(&CMemberResult::rho), InSummary(m)),
+        Result(m.key + "_M", n + L"M(kN･m)", 2, value(&CMemberResult::M), Designed(m)),
+        Result(m.key + "_Q", n + L"Q(kN)", 2, value(&CMemberResult::Q), Designed(m)),
+        Result(m.key + "_at", n + L"at(cm^2)", 2, value(&CMemberResult::at), Designed(m)),
+        Result(m.key + "_at_p", n + L"at'(cm^2)", 2, value(&CMemberResult::at_p), Designed(m)),
+        Result(m.key + "_pt", n + L"pt", 4, value(&CMemberResult::pt), Designed(m)),
+        Result(m.key + "_Ptb", n + L"Ptb", 4, value(&CMemberResult::Ptb), Designed(m)),
+        Result(m.key + "_tau", n + L"τ(N/mm^2)", 2, value(&CMemberResult::tau), Designed(m)),
+        Result(m.key + "_rho", n + L"ρ", 2, value(&CMemberResult::rho), InSummary(m)),
     }};
 }
 
@@ -230,27 +223,25 @@ CColumnGroup SeismicValues(const LevelOf& l) {
     const std::string k = l.key + "_";
     const std::wstring n = l.name + L" ";
     std::vector<CColumnDef> columns = {
-        Result(k + "KEA", n + L"KEA", L"%6.3f", value(&CSeismicResult::KEA), Checked(l)),
-        Result(k + "KEAw", n + L"KEAw", L"%6.3f", value(&CSeismicResult::KEAw), Checked(l)),
-        Result(k + "HE", n + L"HE(kN)", L"%6.2f", value(&CSeismicResult::HE), Checked(l)),
-        Result(k + "MoE", n + L"MoE(kN･m)", L"%6.2f", value(&CSeismicResult::MoE), Checked(l)),
-        Result(k + "MrE", n + L"MrE(kN･m)", L"%6.2f", value(&CSeismicResult::MrE), Checked(l)),
+        Result(k + "KEA", n + L"KEA", 3, value(&CSeismicResult::KEA), Checked(l)),
+        Result(k + "KEAw", n + L"KEAw", 3, value(&CSeismicResult::KEAw), Checked(l)),
+        Result(k + "HE", n + L"HE(kN)", 2, value(&CSeismicResult::HE), Checked(l)),
+        Result(k + "MoE", n + L"MoE(kN･m)", 2, value(&CSeismicResult::MoE), Checked(l)),
+        Result(k + "MrE", n + L"MrE(kN･m)", 2, value(&CSeismicResult::MrE), Checked(l)),
     };
     if (l.large) {
-        columns.push_back(
-            Result(k + "FoE", n + L"Fo", L"%6.2f", value(&CSeismicResult::FoE), Checked(l)));
-        columns.push_back(
-            Result(k + "FsE", n + L"Fs", L"%6.2f", value(&CSeismicResult::FsE), Checked(l)));
+        columns.push_back(Result(k + "FoE", n + L"Fo", 2, value(&CSeismicResult::FoE), Checked(l)));
+        columns.push_back(Result(k + "FsE", n + L"Fs", 2, value(&CSeismicResult::FsE), Checked(l)));
     }
     columns.push_back(Result(
-        k + "qmax", n + L"qmax(kN/m^2)", L"%6.1f",
+        k + "qmax", n + L"qmax(kN/m^2)", 1,
         [level = l.level](const CCaseValues& v) { return (v.r.*level).bearing.qmax; }, Checked(l)));
     for (const MemberOf& m : kMembers) {
         auto rho = [level = l.level, m](const CCaseValues& v) {
             return SeismicMemberOf(v.r.*level, m).m.rho;
         };
-        columns.push_back(Result(k + m.key + "_rho", n + m.name + L" ρ", L"%6.2f", rho,
-                                 CheckedAnd(l, InSummary(m))));
+        columns.push_back(
+            Result(k + m.key + "_rho", n + m.name + L" ρ", 2, rho, CheckedAnd(l, InSummary(m))));
     }
     return {columns};
 }

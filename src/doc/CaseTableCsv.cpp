@@ -3,6 +3,7 @@
 #include "model/TextCodec.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace {
 
@@ -14,9 +15,31 @@ bool NeedsQuotes(const std::wstring& text) {
     return false;
 }
 
+// The characters that make a field quoted, all below 64: the comma, the quote, CR and LF.
+constexpr std::uint64_t kQuotedCharacters = std::uint64_t{1} << ',' | std::uint64_t{1} << '"' |
+                                            std::uint64_t{1} << '\r' | std::uint64_t{1} << '\n';
+
+// Most fields of a row, a number or a verdict, are short and plain ASCII: copied as they are
+// in one pass. False, with nothing appended, for any other field.
+bool AppendPlainField(std::string& out, const std::wstring& text) {
+    char plain[32];
+    if (text.size() > sizeof plain)
+        return false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto c = static_cast<std::uint32_t>(text[i]);
+        if (c >= 0x80 || (c < 64 && (kQuotedCharacters >> c & 1) != 0))
+            return false;
+        plain[i] = static_cast<char>(c);
+    }
+    out.append(plain, text.size());
+    return true;
+}
+
 // A CSV field in UTF-8: quoted, with its quotes doubled, when it holds a comma, a quote or a
 // line break.
 void AppendCsvField(std::string& out, const std::wstring& text) {
+    if (AppendPlainField(out, text))
+        return;
     if (!NeedsQuotes(text)) {
         AppendUtf8(out, text);
         return;

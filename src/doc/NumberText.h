@@ -18,6 +18,11 @@ int ReadInteger(const std::wstring& text);
 
 // "%.*f" with the given number of decimals.
 std::wstring FormatFixed(double value, int decimals);
+// The same into out, replacing its text (its room is kept).
+void FormatFixedInto(std::wstring& out, double value, int decimals);
 
 // "%.*g": the shortest form with at most the given number of significant digits.
 std::wstring FormatGeneral(double value, int precision);
+
+// "%d".
+std::wstring FormatInteger(int value);

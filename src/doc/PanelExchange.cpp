@@ -47,7 +47,7 @@ void Fill(IDialogControls& panel, const CRTData& rt, const std::wstring& title,
             panel.SetText(f.control, rt.m_strBar[f.slot]);
             break;
         case InputKind::BarPitch:
-            panel.SetText(f.control, std::to_wstring(rt.m_nPitch[f.slot]));
+            panel.SetText(f.control, FormatInteger(rt.m_nPitch[f.slot]));
             break;
         case InputKind::Flag:
             break;

@@ -1,10 +1,9 @@
 #include "sheet/SheetFormat.h"
 
+#include "model/DecimalDigits.h"
+
 #include <algorithm>
 #include <charconv>
-#include <cmath>
-#include <cstdint>
-#include <cstring>
 #include <limits>
 #include <vector>
 
@@ -99,91 +98,13 @@ private:
     std::size_t m_used = 0;
 };
 
-// An unsigned integer of 128 bits (a GCC and Clang extension), for exact products of the
-// significand of a double and a power of ten.
-__extension__ using Uint128 = unsigned __int128;
-
-constexpr int kMaxScaledPrecision = 19;
-
-constexpr std::uint64_t kPowersOfTen[kMaxScaledPrecision + 1] = {1,
-                                                                 10,
-                                                                 100,
-                                                                 1000,
-                                                                 10000,
-                                                                 100000,
-                                                                 1000000,
-                                                                 10000000,
-                                                                 100000000,
-                                                                 1000000000,
-                                                                 10000000000,
-                                                                 100000000000,
-                                                                 1000000000000,
-                                                                 10000000000000,
-                                                                 100000000000000,
-                                                                 1000000000000000,
-                                                                 10000000000000000,
-                                                                 100000000000000000,
-                                                                 1000000000000000000,
-                                                                 10000000000000000000u};
-
-// |value| x 10^precision rounded to an integer, halves to even, computed exactly on the
-// binary value (value = m x 2^e): the correctly rounded digits printf prints. False when the
-// value is not finite, the precision is above 19 or the result does not fit in 64 bits.
-bool ScaledMagnitude(double value, int precision, std::uint64_t& scaled) {
-    if (precision > kMaxScaledPrecision)
-        return false;
-    std::uint64_t bits;
-    std::memcpy(&bits, &value, sizeof bits);
-    const int biased = static_cast<int>(bits >> 52 & 0x7FF);
-    if (biased == 0x7FF)
-        return false;
-    const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
-    const std::uint64_t m = biased == 0 ? fraction : fraction | std::uint64_t{1} << 52;
-    const int e = (biased == 0 ? 1 : biased) - 1075;
-    // Below 2^53 x 10^19 < 2^117.
-    const Uint128 product = static_cast<Uint128>(m) * kPowersOfTen[precision];
-    Uint128 q;
-    if (e >= 0) {
-        if (e >= 64 || product >> (64 - e) != 0)
-            return false;
-        q = product << e;
-    } else if (-e >= 128) {
-        q = 0; // below 2^117 / 2^128: less than half a unit
-    } else {
-        const int k = -e;
-        q = product >> k;
-        const Uint128 rest = product - (q << k);
-        const Uint128 half = Uint128{1} << (k - 1);
-        if (rest > half || (rest == half && (q & 1) != 0))
-            ++q;
-    }
-    if (q >> 64 != 0)
-        return false;
-    scaled = static_cast<std::uint64_t>(q);
-    return true;
-}
-
 // Fixed notation with the conversion's precision (6 when none is given), as printf writes it:
 // the sign of a negative value (also of -0 and of what rounds to zero), the digits, the point
 // and the decimals.
 void AppendFixed(CLineWriter& out, const Conversion& c, double value) {
     const int precision = c.precision < 0 ? 6 : c.precision;
-    std::uint64_t scaled;
-    if (ScaledMagnitude(value, precision, scaled)) {
-        // Sign, 20 integer digits, the point and 19 decimals.
-        char text[48];
-        char* end = text;
-        if (std::signbit(value))
-            *end++ = '-';
-        const std::uint64_t unit = kPowersOfTen[precision];
-        end = std::to_chars(end, text + sizeof text, scaled / unit).ptr;
-        if (precision > 0) {
-            *end++ = '.';
-            std::uint64_t decimals = scaled % unit;
-            for (char* d = end + precision; d != end; decimals /= 10)
-                *--d = static_cast<char>('0' + decimals % 10);
-            end += precision;
-        }
+    char text[kDecimalDigitsRoom];
+    if (const char* end = WriteFixedDigits(text, value, precision)) {
         out.Field(c, text, end);
         return;
     }
