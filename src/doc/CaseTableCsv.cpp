@@ -2,97 +2,79 @@
 
 #include "model/TextCodec.h"
 
-#include <algorithm>
 #include <cstdint>
 
 namespace {
-
-bool NeedsQuotes(const std::wstring& text) {
-    for (wchar_t ch : text) {
-        if (ch == L',' || ch == L'"' || ch == L'\r' || ch == L'\n')
-            return true;
-    }
-    return false;
-}
 
 // The characters that make a field quoted, all below 64: the comma, the quote, CR and LF.
 constexpr std::uint64_t kQuotedCharacters = std::uint64_t{1} << ',' | std::uint64_t{1} << '"' |
                                             std::uint64_t{1} << '\r' | std::uint64_t{1} << '\n';
 
-// Most fields of a row, a number or a verdict, are short and plain ASCII: copied as they are
-// in one pass. False, with nothing appended, for any other field.
-bool AppendPlainField(std::string& out, const std::wstring& text) {
-    char plain[32];
-    if (text.size() > sizeof plain)
-        return false;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const auto c = static_cast<std::uint32_t>(text[i]);
-        if (c >= 0x80 || (c < 64 && (kQuotedCharacters >> c & 1) != 0))
-            return false;
-        plain[i] = static_cast<char>(c);
+bool NeedsQuotes(const std::wstring& text) {
+    for (wchar_t ch : text) {
+        const auto c = static_cast<std::uint32_t>(ch);
+        if (c < 64 && (kQuotedCharacters >> c & 1) != 0)
+            return true;
     }
-    out.append(plain, text.size());
-    return true;
+    return false;
 }
 
-// A CSV field in UTF-8: quoted, with its quotes doubled, when it holds a comma, a quote or a
-// line break.
-void AppendCsvField(std::string& out, const std::wstring& text) {
-    if (AppendPlainField(out, text))
-        return;
-    if (!NeedsQuotes(text)) {
-        AppendUtf8(out, text);
-        return;
-    }
-    std::wstring quoted = L"\"";
+// The most bytes a field of the text takes: 4 per character (a doubled quote takes 2) and the
+// quotes around.
+std::size_t CsvFieldRoom(const std::wstring& text) {
+    return 4 * text.size() + 2;
+}
+
+// A CSV field in UTF-8 written at out: quoted, with its quotes doubled, when it holds a comma,
+// a quote or a line break. Returns its end.
+char* WriteCsvField(char* out, const std::wstring& text) {
+    const bool quoted = NeedsQuotes(text);
+    if (quoted)
+        *out++ = '"';
     for (wchar_t ch : text) {
         if (ch == L'"')
-            quoted += L'"';
-        quoted += ch;
+            *out++ = '"';
+        out = WriteUtf8(out, ch);
     }
-    quoted += L'"';
-    AppendUtf8(out, quoted);
+    if (quoted)
+        *out++ = '"';
+    return out;
 }
 
-void AppendTabField(std::wstring& out, const std::wstring& text) {
-    out += SingleLineText(text);
-}
-
-// Appends one line of the columns, each text passed through field, ending in CR LF.
-template <typename Out, typename TextFn, typename FieldFn>
-void AppendLine(Out& out, const std::vector<int>& columns, char delimiter, TextFn textOf,
-                FieldFn field) {
-    using Char = typename Out::value_type;
-    bool first = true;
-    for (int column : columns) {
-        if (!first)
-            out += static_cast<Char>(delimiter);
-        first = false;
-        field(out, textOf(column));
+// One CSV line of the columns' texts, ending in CR LF: written into room enough for every
+// field, then cut to its length.
+template <typename TextFn> std::string CsvLine(const std::vector<int>& columns, TextFn textOf) {
+    std::size_t room = 2;
+    for (int column : columns)
+        room += 1 + CsvFieldRoom(textOf(column));
+    std::string line(room, '\0');
+    char* out = line.data();
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        if (i > 0)
+            *out++ = ',';
+        out = WriteCsvField(out, textOf(columns[i]));
     }
-    out += static_cast<Char>('\r');
-    out += static_cast<Char>('\n');
+    *out++ = '\r';
+    *out++ = '\n';
+    line.resize(static_cast<std::size_t>(out - line.data()));
+    return line;
 }
 
-template <typename Out, typename FieldFn>
-void AppendHeading(Out& out, const std::vector<CTableColumn>& columns,
-                   const std::vector<int>& selected, char delimiter, FieldFn field) {
-    AppendLine(
-        out, selected, delimiter,
-        [&](int column) -> const std::wstring& { return columns[column].header; }, field);
+// Tab-separated text: each text on one line, the fields separated by tabs, ending in CR LF.
+template <typename TextFn>
+void AppendTabLine(std::wstring& out, const std::vector<int>& columns, TextFn textOf) {
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        if (i > 0)
+            out += L'\t';
+        out += SingleLineText(textOf(columns[i]));
+    }
+    out += L"\r\n";
 }
 
-template <typename Out, typename FieldFn>
-void AppendRow(Out& out, const CTableRow& row, const std::vector<int>& selected, char delimiter,
-               FieldFn field) {
+const std::wstring& CellText(const CTableRow& row, int column) {
     static const std::wstring kEmpty;
-    AppendLine(
-        out, selected, delimiter,
-        [&](int column) -> const std::wstring& {
-            const CTableCell& cell = row.cells[column];
-            return cell.empty ? kEmpty : cell.text;
-        },
-        field);
+    const CTableCell& cell = row.cells[column];
+    return cell.empty ? kEmpty : cell.text;
 }
 
 class CCsvFormat : public CTableFormat {
@@ -102,22 +84,18 @@ public:
             m_all.push_back(static_cast<int>(i));
     }
     std::string Heading() override {
-        std::string out = "\xEF\xBB\xBF";
-        AppendHeading(out, m_columns, m_all, ',', AppendCsvField);
-        return out;
+        return "\xEF\xBB\xBF" + CsvLine(m_all, [&](int column) -> const std::wstring& {
+                   return m_columns[column].header;
+               });
     }
     std::string Row(const CTableRow& row) override {
-        std::string out;
-        out.reserve(m_longest);
-        AppendRow(out, row, m_all, ',', AppendCsvField);
-        m_longest = std::max(m_longest, out.size());
-        return out;
+        return CsvLine(m_all,
+                       [&](int column) -> const std::wstring& { return CellText(row, column); });
     }
 
 private:
     std::vector<CTableColumn> m_columns;
     std::vector<int> m_all;
-    std::size_t m_longest = 0; // the longest row so far: room enough for most
 };
 
 } // namespace
@@ -132,8 +110,11 @@ std::string CaseTableCsv(const CCaseTable& table) {
 
 std::wstring CaseTableTabText(const CCaseTable& table, const CTableSelection& selection) {
     std::wstring out;
-    AppendHeading(out, table.columns, selection.columns, '\t', AppendTabField);
+    AppendTabLine(out, selection.columns,
+                  [&](int column) -> const std::wstring& { return table.columns[column].header; });
     for (int row : selection.rows)
-        AppendRow(out, table.rows[row], selection.columns, '\t', AppendTabField);
+        AppendTabLine(out, selection.columns, [&](int column) -> const std::wstring& {
+            return CellText(table.rows[row], column);
+        });
     return out;
 }

@@ -36,28 +36,31 @@ size_t SkipDigits(const std::wstring& text, size_t pos) {
 
 // A decimal of at most 15 significant digits and at most 22 decimals, without an exponent, is
 // an integer below 2^53 divided by a power of ten that a double holds exactly: one division,
-// correctly rounded, gives the double the text names (as the C library reads it). False for
-// any other text, which is left to the full conversion.
-bool ReadShortDecimal(const std::wstring& text, size_t start, size_t end, double& value) {
+// correctly rounded, gives the double the text names (as the C library reads it). Reads such a
+// number at start (an optional sign, digits with an optional point); false for any other text,
+// which is left to the full conversion.
+bool ReadShortDecimal(const std::wstring& text, size_t start, double& value) {
     constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                   1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
                                   1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
     constexpr int kMostDigits = 15;
     size_t pos = start;
-    const bool negative = text[pos] == L'-';
-    if (text[pos] == L'+' || negative)
+    const bool negative = IsSign(text, pos) && text[pos] == L'-';
+    if (IsSign(text, pos))
         ++pos;
     std::uint64_t mantissa = 0;
-    int digits = 0;    // significant: from the first non-zero digit
+    int read = 0;      // every digit
+    int digits = 0;    // the significant ones: from the first non-zero digit
     int decimals = -1; // digits after the point; -1 before the point
-    for (; pos < end; ++pos) {
+    for (; pos < text.size(); ++pos) {
         const wchar_t ch = text[pos];
-        if (ch == L'.') {
+        if (ch == L'.' && decimals < 0) {
             decimals = 0;
             continue;
         }
         if (ch < L'0' || ch > L'9')
-            return false; // the exponent
+            break;
+        ++read;
         if (decimals >= 0)
             ++decimals;
         if (mantissa != 0 || ch != L'0')
@@ -66,7 +69,8 @@ bool ReadShortDecimal(const std::wstring& text, size_t start, size_t end, double
         if (digits > kMostDigits)
             return false;
     }
-    if (decimals >= static_cast<int>(std::size(kPowers)))
+    const bool exponent = pos < text.size() && (text[pos] == L'e' || text[pos] == L'E');
+    if (read == 0 || exponent || decimals >= static_cast<int>(std::size(kPowers)))
         return false;
     const double magnitude = static_cast<double>(mantissa) / kPowers[decimals < 0 ? 0 : decimals];
     value = negative ? -magnitude : magnitude;
@@ -91,6 +95,8 @@ void WidenInto(std::wstring& out, Fast fast, double value, std::chars_format for
 
 bool ScanDecimal(const std::wstring& text, double& value) {
     size_t start = SkipBlanks(text);
+    if (ReadShortDecimal(text, start, value))
+        return true;
     size_t pos = start;
     if (IsSign(text, pos))
         ++pos;
@@ -110,12 +116,10 @@ bool ScanDecimal(const std::wstring& text, double& value) {
         if (IsDigit(text, exp))
             end = SkipDigits(text, exp);
     }
-    // Everything from start to end is ASCII now. A short decimal is read at once; for the rest
-    // the standard library's conversion, correctly rounded as the C library's and several times
-    // as fast, takes no '+'; a value beyond the range of a double goes to the C library, so
-    // that overflow gives an infinity and underflow zero as with the standard conversions.
-    if (ReadShortDecimal(text, start, end, value))
-        return true;
+    // Everything from start to end is ASCII now. The standard library's conversion, correctly
+    // rounded as the C library's and several times as fast, takes no '+'; a value beyond the
+    // range of a double goes to the C library, so that overflow gives an infinity and underflow
+    // zero as with the standard conversions.
     std::string ascii(text.begin() + start, text.begin() + end);
     const char* first = ascii.data() + (ascii[0] == '+' ? 1 : 0);
     if (std::from_chars(first, ascii.data() + ascii.size(), value).ec != std::errc())

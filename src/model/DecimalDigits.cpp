@@ -122,9 +122,12 @@ char* WriteGeneralDigits(char* out, double value, int precision) {
     // multiple of log10 2 comes within 10^-4 of an integer (a smaller value is far below 10^-4,
     // written with an exponent whatever the estimate). A value that rounds up to the next power
     // of ten takes one more.
-    int binary;
-    std::frexp(value, &binary);
-    int x = ((binary - 1) * 78913) >> 18;
+    std::uint64_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    const int biased = static_cast<int>(bits >> 52 & 0x7FF);
+    if (biased == 0)
+        return nullptr; // subnormal: far below 10^-4
+    int x = ((biased - 1023) * 78913) >> 18;
     std::uint64_t scaled = 0;
     for (;;) {
         if (x >= p || !ScaledMagnitude(value, p - 1 - x, scaled))
@@ -137,6 +140,10 @@ char* WriteGeneralDigits(char* out, double value, int precision) {
         return nullptr;
     // The p digits with the decimals of the fixed style, trailing zeros of the decimals cut.
     int decimals = p - 1 - x;
+    while (decimals >= 4 && scaled % 10000 == 0) {
+        scaled /= 10000;
+        decimals -= 4;
+    }
     while (decimals > 0 && scaled % 10 == 0) {
         scaled /= 10;
         --decimals;

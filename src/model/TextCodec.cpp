@@ -1,6 +1,5 @@
 #include "model/TextCodec.h"
 
-#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <iconv.h>
@@ -94,44 +93,34 @@ std::wstring DecodeUtf8(std::string_view bytes) {
 }
 
 std::string EncodeUtf8(std::wstring_view text) {
-    std::string utf8;
-    AppendUtf8(utf8, text);
+    // Written out here rather than through the C library's converter: every line of standard
+    // output passes through, and opening a converter costs more than encoding a whole line.
+    std::string utf8(4 * text.size(), '\0');
+    char* out = utf8.data();
+    for (wchar_t ch : text)
+        out = WriteUtf8(out, ch);
+    utf8.resize(static_cast<std::size_t>(out - utf8.data()));
     return utf8;
 }
 
-void AppendUtf8(std::string& utf8, std::wstring_view text) {
-    // Written out here rather than through the C library's converter: every line of standard
-    // output and every cell of a table passes through, and opening a converter costs more than
-    // encoding a whole line. Encoded piece by piece into a buffer of its own, each piece
-    // appended at once.
-    constexpr std::size_t kPiece = 256;
-    unsigned char piece[4 * kPiece];
-    while (!text.empty()) {
-        const std::size_t count = std::min(text.size(), kPiece);
-        unsigned char* out = piece;
-        for (wchar_t ch : text.substr(0, count)) {
-            auto c = static_cast<std::uint32_t>(ch);
-            if ((c >= 0xD800 && c <= 0xDFFF) || c > 0x10FFFF)
-                c = kReplacement;
-            if (c < 0x80) {
-                *out++ = static_cast<unsigned char>(c);
-            } else if (c < 0x800) {
-                *out++ = static_cast<unsigned char>(0xC0 | (c >> 6));
-                *out++ = static_cast<unsigned char>(0x80 | (c & 0x3F));
-            } else if (c < 0x10000) {
-                *out++ = static_cast<unsigned char>(0xE0 | (c >> 12));
-                *out++ = static_cast<unsigned char>(0x80 | ((c >> 6) & 0x3F));
-                *out++ = static_cast<unsigned char>(0x80 | (c & 0x3F));
-            } else {
-                *out++ = static_cast<unsigned char>(0xF0 | (c >> 18));
-                *out++ = static_cast<unsigned char>(0x80 | ((c >> 12) & 0x3F));
-                *out++ = static_cast<unsigned char>(0x80 | ((c >> 6) & 0x3F));
-                *out++ = static_cast<unsigned char>(0x80 | (c & 0x3F));
-            }
-        }
-        utf8.append(reinterpret_cast<const char*>(piece), static_cast<std::size_t>(out - piece));
-        text.remove_prefix(count);
+char* WriteUtf8Beyond127(char* out, std::uint32_t c) {
+    if ((c >= 0xD800 && c <= 0xDFFF) || c > 0x10FFFF)
+        c = kReplacement;
+    auto* bytes = reinterpret_cast<unsigned char*>(out);
+    if (c < 0x800) {
+        *bytes++ = static_cast<unsigned char>(0xC0 | (c >> 6));
+        *bytes++ = static_cast<unsigned char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        *bytes++ = static_cast<unsigned char>(0xE0 | (c >> 12));
+        *bytes++ = static_cast<unsigned char>(0x80 | ((c >> 6) & 0x3F));
+        *bytes++ = static_cast<unsigned char>(0x80 | (c & 0x3F));
+    } else {
+        *bytes++ = static_cast<unsigned char>(0xF0 | (c >> 18));
+        *bytes++ = static_cast<unsigned char>(0x80 | ((c >> 12) & 0x3F));
+        *bytes++ = static_cast<unsigned char>(0x80 | ((c >> 6) & 0x3F));
+        *bytes++ = static_cast<unsigned char>(0x80 | (c & 0x3F));
     }
+    return reinterpret_cast<char*>(bytes);
 }
 
 std::wstring DecodeUtf16(const std::vector<std::uint16_t>& units) {

@@ -16,8 +16,18 @@ bool DecodeSystemCodePage(std::string_view bytes, std::wstring& text);
 
 // Wide characters to UTF-8; a value that is not a Unicode scalar value becomes U+FFFD.
 std::string EncodeUtf8(std::wstring_view text);
-// The same appended to utf8.
-void AppendUtf8(std::string& utf8, std::wstring_view text);
+
+// The same for one character written at out (1 to 4 bytes); returns the end. For writers
+// of many short texts into a buffer of their own.
+char* WriteUtf8Beyond127(char* out, std::uint32_t c);
+inline char* WriteUtf8(char* out, wchar_t ch) {
+    const auto c = static_cast<std::uint32_t>(ch);
+    if (c < 0x80) {
+        *out = static_cast<char>(c);
+        return out + 1;
+    }
+    return WriteUtf8Beyond127(out, c);
+}
 // UTF-8 to wide characters; a byte sequence that is not UTF-8 becomes U+FFFD.
 std::wstring DecodeUtf8(std::string_view bytes);
 
