@@ -10,34 +10,33 @@ namespace {
 constexpr std::uint64_t kQuotedCharacters = std::uint64_t{1} << ',' | std::uint64_t{1} << '"' |
                                             std::uint64_t{1} << '\r' | std::uint64_t{1} << '\n';
 
-bool NeedsQuotes(const std::wstring& text) {
-    for (wchar_t ch : text) {
-        const auto c = static_cast<std::uint32_t>(ch);
-        if (c < 64 && (kQuotedCharacters >> c & 1) != 0)
-            return true;
-    }
-    return false;
-}
-
 // The most bytes a field of the text takes: 4 per character (a doubled quote takes 2) and the
 // quotes around.
 std::size_t CsvFieldRoom(const std::wstring& text) {
     return 4 * text.size() + 2;
 }
 
-// A CSV field in UTF-8 written at out: quoted, with its quotes doubled, when it holds a comma,
-// a quote or a line break. Returns its end.
-char* WriteCsvField(char* out, const std::wstring& text) {
-    const bool quoted = NeedsQuotes(text);
-    if (quoted)
-        *out++ = '"';
+char* WriteQuotedCsvField(char* out, const std::wstring& text) {
+    *out++ = '"';
     for (wchar_t ch : text) {
         if (ch == L'"')
             *out++ = '"';
         out = WriteUtf8(out, ch);
     }
-    if (quoted)
-        *out++ = '"';
+    *out++ = '"';
+    return out;
+}
+
+// A CSV field in UTF-8 written at out: quoted, with its quotes doubled, when it holds a comma,
+// a quote or a line break. Returns its end.
+char* WriteCsvField(char* out, const std::wstring& text) {
+    char* const start = out;
+    for (wchar_t ch : text) {
+        const auto c = static_cast<std::uint32_t>(ch);
+        if (c < 64 && (kQuotedCharacters >> c & 1) != 0)
+            return WriteQuotedCsvField(start, text);
+        out = WriteUtf8(out, ch);
+    }
     return out;
 }
 

@@ -5,7 +5,6 @@
 #include "model/DecimalInteger.h"
 #include "model/WideSpace.h"
 
-#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <cstdlib>
@@ -34,45 +33,41 @@ size_t SkipDigits(const std::wstring& text, size_t pos) {
     return pos;
 }
 
-// A decimal of at most 15 significant digits and at most 22 decimals, without an exponent, is
-// an integer below 2^53 divided by a power of ten that a double holds exactly: one division,
-// correctly rounded, gives the double the text names (as the C library reads it). Reads such a
-// number at start (an optional sign, digits with an optional point); false for any other text,
-// which is left to the full conversion.
+// Adds the digits at pos to the integer n, advancing pos and counting them.
+void ReadDigits(const std::wstring& text, size_t& pos, std::uint64_t& n, int& count) {
+    for (; pos < text.size() && text[pos] >= L'0' && text[pos] <= L'9'; ++pos, ++count)
+        n = n * 10 + static_cast<std::uint64_t>(text[pos] - L'0');
+}
+
+// A decimal of at most 19 digits and at most 22 decimals, without an exponent, whose digits
+// make an integer up to 2^53, is that integer and a power of ten that a double both hold
+// exactly: one division, correctly rounded, gives the double the text names (as the C library
+// reads it). Reads such a number at start (an optional sign, digits with an optional point);
+// false for any other text, which is left to the full conversion.
 bool ReadShortDecimal(const std::wstring& text, size_t start, double& value) {
     constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                   1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
                                   1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-    constexpr int kMostDigits = 15;
+    constexpr int kMostDigits = 19; // no overflow of 64 bits
+    constexpr std::uint64_t kExact = std::uint64_t{1} << 53;
     size_t pos = start;
     const bool negative = IsSign(text, pos) && text[pos] == L'-';
     if (IsSign(text, pos))
         ++pos;
-    std::uint64_t mantissa = 0;
-    int read = 0;      // every digit
-    int digits = 0;    // the significant ones: from the first non-zero digit
-    int decimals = -1; // digits after the point; -1 before the point
-    for (; pos < text.size(); ++pos) {
-        const wchar_t ch = text[pos];
-        if (ch == L'.' && decimals < 0) {
-            decimals = 0;
-            continue;
-        }
-        if (ch < L'0' || ch > L'9')
-            break;
-        ++read;
-        if (decimals >= 0)
-            ++decimals;
-        if (mantissa != 0 || ch != L'0')
-            ++digits;
-        mantissa = mantissa * 10 + static_cast<std::uint64_t>(ch - L'0');
-        if (digits > kMostDigits)
-            return false;
+    std::uint64_t digits = 0;
+    int count = 0;
+    ReadDigits(text, pos, digits, count);
+    int decimals = 0;
+    if (pos < text.size() && text[pos] == L'.') {
+        const int whole = count;
+        ReadDigits(text, ++pos, digits, count);
+        decimals = count - whole;
     }
     const bool exponent = pos < text.size() && (text[pos] == L'e' || text[pos] == L'E');
-    if (read == 0 || exponent || decimals >= static_cast<int>(std::size(kPowers)))
+    if (count == 0 || count > kMostDigits || digits > kExact || exponent ||
+        decimals >= static_cast<int>(std::size(kPowers)))
         return false;
-    const double magnitude = static_cast<double>(mantissa) / kPowers[decimals < 0 ? 0 : decimals];
+    const double magnitude = static_cast<double>(digits) / kPowers[decimals];
     value = negative ? -magnitude : magnitude;
     return true;
 }
@@ -86,9 +81,10 @@ void WidenInto(std::wstring& out, Fast fast, double value, std::chars_format for
     char* end = fast(buffer, value, precision);
     if (end == nullptr)
         end = std::to_chars(buffer, buffer + sizeof buffer, value, format, precision).ptr;
-    wchar_t wide[sizeof buffer];
-    std::copy(buffer, end, wide);
-    out.assign(wide, static_cast<std::size_t>(end - buffer));
+    // Character by character: the text is short, and the room of out is kept.
+    out.clear();
+    for (const char* c = buffer; c != end; ++c)
+        out.push_back(static_cast<wchar_t>(*c));
 }
 
 } // namespace
@@ -148,9 +144,13 @@ std::wstring FormatFixed(double value, int decimals) {
     return text;
 }
 
+void FormatGeneralInto(std::wstring& out, double value, int precision) {
+    WidenInto(out, WriteGeneralDigits, value, std::chars_format::general, precision);
+}
+
 std::wstring FormatGeneral(double value, int precision) {
     std::wstring text;
-    WidenInto(text, WriteGeneralDigits, value, std::chars_format::general, precision);
+    FormatGeneralInto(text, value, precision);
     return text;
 }
 

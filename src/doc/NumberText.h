@@ -23,6 +23,8 @@ void FormatFixedInto(std::wstring& out, double value, int decimals);
 
 // "%.*g": the shortest form with at most the given number of significant digits.
 std::wstring FormatGeneral(double value, int precision);
+// The same into out, replacing its text (its room is kept).
+void FormatGeneralInto(std::wstring& out, double value, int precision);
 
 // "%d".
 std::wstring FormatInteger(int value);

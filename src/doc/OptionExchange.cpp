@@ -81,9 +81,12 @@ private:
 } // namespace
 
 void ShowOptionValues(const COptionValues& values, IDialogControls& controls) {
+    std::wstring text; // one for every number: its room is kept from field to field
     for (const CInputField& f : InputFields()) {
-        if (f.shown)
-            controls.SetText(f.control, FormatGeneral(values.*f.shown, kShownDigits));
+        if (f.shown) {
+            FormatGeneralInto(text, values.*f.shown, kShownDigits);
+            controls.SetText(f.control, text);
+        }
         if (f.shownFlag)
             controls.SetCheck(f.control, values.*f.shownFlag != 0);
     }

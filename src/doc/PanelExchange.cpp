@@ -18,29 +18,38 @@ const wchar_t kKALabel[] = L"土圧係数(KA)";
 // KA in the friction field shows one decimal more than φ.
 constexpr int kKAExtraDecimals = 1;
 
-std::wstring ShownNumber(const CInputField& f, double held, int decimals) {
+// The field's number as the panel shows it, into text.
+void ShowNumber(std::wstring& text, const CInputField& f, double held, int decimals) {
     const double shown = ShownValue(held, f.unit);
-    return decimals == kGeneralDecimals ? FormatGeneral(shown, 6) : FormatFixed(shown, decimals);
+    if (decimals == kGeneralDecimals)
+        FormatGeneralInto(text, shown, 6);
+    else
+        FormatFixedInto(text, shown, decimals);
 }
 
 // A fresh panel shows the friction field with one decimal less than a stored case.
 void Fill(IDialogControls& panel, const CRTData& rt, const std::wstring& title,
           int frictionDecimalsLess) {
     panel.SetText(IDC_TITLE, title);
+    std::wstring text; // one for every number: its room is kept from field to field
     for (const CInputField& f : InputFields()) {
         if (f.form != InputForm::Panel)
             continue;
         switch (f.kind) {
         case InputKind::Number:
-            panel.SetText(f.control, ShownNumber(f, rt.*f.number, f.decimals));
+            ShowNumber(text, f, rt.*f.number, f.decimals);
+            panel.SetText(f.control, text);
             break;
         case InputKind::Friction: {
             const bool phiInput = rt.PhiEntered();
             const int decimals = f.decimals - frictionDecimalsLess;
             panel.SetCheck(IDC_PHI_CHECK, phiInput);
             panel.SetText(IDC_PHI_LABEL, phiInput ? kPhiLabel : kKALabel);
-            panel.SetText(f.control, phiInput ? ShownNumber(f, rt.*f.number, decimals)
-                                              : FormatFixed(rt.m_KA, decimals + kKAExtraDecimals));
+            if (phiInput)
+                ShowNumber(text, f, rt.*f.number, decimals);
+            else
+                FormatFixedInto(text, rt.m_KA, decimals + kKAExtraDecimals);
+            panel.SetText(f.control, text);
             break;
         }
         case InputKind::BarDesignation:
