@@ -492,11 +492,24 @@ TEST_F(CaseTableTest, CsvAndTabTextHoldEveryCellAsShown) {
         }
     }
 
-    // A quote alone makes a field quoted, with the quote doubled.
-    CRTData quotes;
-    quotes.m_strTitle = L"擁壁\"A\"";
-    const std::string quoted = CaseTableCsv(BuildCaseTable({quotes}));
-    EXPECT_NE(quoted.find("\r\n1,\"" + EncodeUtf8(L"擁壁\"\"A\"\"") + "\","), std::string::npos);
+    // A comma, a quote or a line break alone makes a field quoted, with its quotes doubled.
+    const struct {
+        const wchar_t* title;
+        const wchar_t* field;
+    } alone[] = {
+        {L"擁壁\"A\"", L"\"擁壁\"\"A\"\"\""},
+        {L"擁壁,A", L"\"擁壁,A\""},
+        {L"擁壁\nA", L"\"擁壁\nA\""},
+        {L"擁壁\rA", L"\"擁壁\rA\""},
+        {L"擁壁 A", L"擁壁 A"},
+    };
+    for (const auto& a : alone) {
+        CRTData c;
+        c.m_strTitle = a.title;
+        const std::string written = CaseTableCsv(BuildCaseTable({c}));
+        EXPECT_NE(written.find("\r\n1," + EncodeUtf8(a.field) + ","), std::string::npos)
+            << EncodeUtf8(a.title);
+    }
 
     // Tabs and line breaks of a title become spaces, so each case stays one line of cells.
     CTableSelection selection{{1, static_cast<int>(table.columns.size()) - 1}, {1, 0}};

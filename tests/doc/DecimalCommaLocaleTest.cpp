@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <limits>
 #include <string>
 
 namespace {
@@ -47,6 +48,8 @@ TEST_F(DecimalCommaLocale, FieldsShowAndReadTheDecimalPoint) {
     EXPECT_EQ(FormatGeneral(0.45, 6), L"0.45");
     EXPECT_EQ(ReadNumber(L"1.5"), 1.5);
     EXPECT_EQ(ReadNumber(L" -0.25e1"), -2.5);
+    // Beyond the range of a double, where the C library's conversion takes over.
+    EXPECT_EQ(ReadNumber(L"1.5e400"), std::numeric_limits<double>::infinity());
     // A comma is not a decimal separator of the fields: the number ends before it.
     EXPECT_EQ(ReadNumber(L"1,5"), 1.0);
     double value = 7;
