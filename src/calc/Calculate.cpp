@@ -6,7 +6,6 @@
 #include "calc/Calculate.h"
 
 #include "calc/BearingPressure.h"
-#include "calc/CoulombKA.h"
 #include "calc/JudgedChecks.h"
 #include "calc/MemberDesign.h"
 #include "calc/ResistingLoads.h"
@@ -18,14 +17,14 @@
 namespace {
 
 // Derived inputs of the case and the earth pressure on the virtual back face.
-void EarthPressure(const CRTData& c, CDesignResult& r) {
+void EarthPressure(const CRTData& c, CDesignResult& r, CPressureCoefficients& coefficients) {
     r.Hs = c.WallHeight() - c.m_D2;
     r.delta = c.m_bDeltaIsAlpha ? c.m_alpha : c.m_delta;
     r.deltaW = c.m_bDeltaWTwoThirdsPhi ? c.m_phi * 2 / 3 : c.m_deltaW;
     r.thetaW = c.m_bThetaWAuto ? std::atan2(c.m_T3, r.Hs) : c.m_thetaW;
     if (c.PhiEntered()) {
-        r.KA = CoulombKA(c.m_phi, 0, r.delta, c.m_alpha);
-        r.KAw = CoulombKA(c.m_phi, r.thetaW, r.deltaW, c.m_alpha);
+        r.KA = coefficients.Coulomb(c.m_phi, 0, r.delta, c.m_alpha);
+        r.KAw = coefficients.Coulomb(c.m_phi, r.thetaW, r.deltaW, c.m_alpha);
     } else {
         r.KA = c.m_KA;
         r.KAw = c.m_KA;
@@ -183,25 +182,26 @@ void MemberDesign(const CRTData& c, const CBarTable& bars, CDesignResult& r) {
 
 // Everything that does not depend on the members: derived inputs, earth pressure, weights,
 // stability and bearing pressure, long-term and seismic.
-CDesignResult StabilityOf(const CRTData& c) {
+CDesignResult StabilityOf(const CRTData& c, CPressureCoefficients& coefficients) {
     CDesignResult r;
-    EarthPressure(c, r);
+    EarthPressure(c, r, coefficients);
     Weights(c, r);
     Stability(c, r);
-    SeismicStability(c, r);
+    SeismicStability(c, r, coefficients);
     return r;
 }
 
 } // namespace
 
 CDesignResult Calculate(const CRTData& c, const CBarTable& bars) {
-    CDesignResult r = StabilityOf(c);
+    CPressureCoefficients coefficients;
+    CDesignResult r = StabilityOf(c, coefficients);
     DesignMembers(c, bars, r);
     return r;
 }
 
-CDesignResult CalculateStability(const CRTData& c) {
-    CDesignResult r = StabilityOf(c);
+CDesignResult CalculateStability(const CRTData& c, CPressureCoefficients& coefficients) {
+    CDesignResult r = StabilityOf(c, coefficients);
     JudgeChecks(c, r);
     return r;
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "calc/DesignResult.h"
+#include "calc/PressureCoefficients.h"
 #include "model/BarTable.h"
 #include "model/RTData.h"
 
@@ -15,8 +16,9 @@ CDesignResult Calculate(const CRTData& c, const CBarTable& bars);
 // Calculate in two steps, for a search that tries many shapes: the stability of the shape,
 // long-term and seismic, with the checks judged (only the stability checks and overturnFailure
 // stand: no member is designed yet, so the members' checks mean nothing), then the design of
-// the members on it, which gives the result of Calculate.
-CDesignResult CalculateStability(const CRTData& c);
+// the members on it, which gives the result of Calculate. The search keeps its coefficients of
+// earth pressure from shape to shape.
+CDesignResult CalculateStability(const CRTData& c, CPressureCoefficients& coefficients);
 void DesignMembers(const CRTData& c, const CBarTable& bars, CDesignResult& r);
 
 // Brings r, the result of Calculate for a case that differs from c only in the bars or the

@@ -17,13 +17,14 @@ namespace {
 enum class Level { Moderate, Large };
 
 // Seismic coefficients and the earth pressure on the virtual back face.
-void EarthPressure(const CRTData& c, const CDesignResult& r, CSeismicResult& s) {
+void EarthPressure(const CRTData& c, const CDesignResult& r, CPressureCoefficients& coefficients,
+                   CSeismicResult& s) {
     s.theta0 = std::atan(s.kh);
     s.bounded = SeismicWedgeBounded(c.m_phi, c.m_alpha, s.theta0);
     // With the 2/3 phi option the stem takes the wall friction of the earthquake, phi / 2.
     s.deltaWE = c.m_bDeltaWTwoThirdsPhi ? c.m_phi / 2 : r.deltaW;
-    s.KEA = SeismicKA(c.m_phi, 0, r.delta, c.m_alpha, s.theta0);
-    s.KEAw = SeismicKA(c.m_phi, r.thetaW, s.deltaWE, c.m_alpha, s.theta0);
+    s.KEA = coefficients.Seismic(c.m_phi, 0, r.delta, c.m_alpha, s.theta0);
+    s.KEAw = coefficients.Seismic(c.m_phi, r.thetaW, s.deltaWE, c.m_alpha, s.theta0);
     s.PAE = s.KEA * 0.5 * c.m_gammaS * r.H * r.H;
     PressureComponents(s.PAE, r.delta, s.PAEh, s.PAEv);
     s.dPAE = (c.m_q - c.m_qDeduct) * s.KEA * r.H;
@@ -132,24 +133,24 @@ void Members(const CRTData& c, const CBarTable& bars, const CDesignResult& r, Le
 }
 
 void LevelStability(const CRTData& c, const CDesignResult& r, double kh, Level level,
-                    CSeismicResult& s) {
+                    CPressureCoefficients& coefficients, CSeismicResult& s) {
     s.kh = kh;
     s.asked = SeismicLevelAsked(kh);
     // Without an entered friction angle there is no seismic earth pressure to compute.
     s.checked = s.asked && c.PhiEntered();
     if (!s.checked)
         return;
-    EarthPressure(c, r, s);
+    EarthPressure(c, r, coefficients, s);
     Inertia(c, r, s);
     Stability(c, r, level, s);
 }
 
 } // namespace
 
-void SeismicStability(const CRTData& c, CDesignResult& r) {
+void SeismicStability(const CRTData& c, CDesignResult& r, CPressureCoefficients& coefficients) {
     r.seismicAsked = c.SeismicAsked();
-    LevelStability(c, r, c.m_kh1, Level::Moderate, r.moderate);
-    LevelStability(c, r, c.m_kh2, Level::Large, r.large);
+    LevelStability(c, r, c.m_kh1, Level::Moderate, coefficients, r.moderate);
+    LevelStability(c, r, c.m_kh2, Level::Large, coefficients, r.large);
 }
 
 void SeismicMembers(const CRTData& c, const CBarTable& bars, CDesignResult& r) {

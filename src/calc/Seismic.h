@@ -4,13 +4,15 @@
 #pragma once
 
 #include "calc/DesignResult.h"
+#include "calc/PressureCoefficients.h"
 #include "model/BarTable.h"
 #include "model/RTData.h"
 
 // Fills r.seismicAsked and, for r.moderate and r.large, everything but the members: the
 // seismic earth pressure, the inertia forces, the stability and the bearing pressure. Needs
-// the long-term earth pressure, weights and stability in r.
-void SeismicStability(const CRTData& c, CDesignResult& r);
+// the long-term earth pressure, weights and stability in r; the coefficients of earth pressure
+// come from `coefficients`.
+void SeismicStability(const CRTData& c, CDesignResult& r, CPressureCoefficients& coefficients);
 
 // Designs the members of each checked level, after SeismicStability and the long-term member
 // design.

@@ -130,7 +130,8 @@ private:
     const CDesignGrid& m_grid;
     const std::vector<int>& m_stems;
     std::array<double, kDesignMembers> m_length{};
-    std::vector<int> m_changed; // the members whose bars the trial changes
+    std::vector<int> m_changed;           // the members whose bars the trial changes
+    CPressureCoefficients m_coefficients; // the wall's, the same for every shape
 };
 
 CShapeOutcome CShapeEvaluator::Evaluate(std::size_t shape, const CLimits& limits) {
@@ -163,7 +164,7 @@ CShapeOutcome CShapeEvaluator::Evaluate(std::size_t shape, const CLimits& limits
     for (int m = 0; m < kDesignMembers; ++m)
         Use(m, current[m]);
     // The members are designed only on a shape that stands.
-    CDesignResult r = CalculateStability(m_c);
+    CDesignResult r = CalculateStability(m_c, m_coefficients);
     o.calculations = 1;
     const CPartVerdict stability = PartVerdict(r, kStability);
     if (!stability.ok || r.overturnFailure) {

@@ -145,18 +145,20 @@ TEST(RedesignWithBars, GivesTheWholeCalculationOfTheMembersNewBarAndPitch) {
 }
 
 // The stability of a shape, judged before any member is designed, is that of the whole
-// calculation, and the members designed on it give the whole calculation.
+// calculation, and the members designed on it give the whole calculation; so again when the
+// coefficients of earth pressure are kept from wall to wall, as a search keeps them.
 TEST(CalculateStability, JudgesTheStabilityOfTheWholeCalculation) {
     const CheckId stability[] = {CheckId::Overturning,  CheckId::Sliding,
                                  CheckId::ToeBearing,   CheckId::HeelBearing,
                                  CheckId::Bearing,      CheckId::LargeOverturning,
                                  CheckId::LargeSliding, CheckId::LargeBearing};
     const CBarTable tables[] = {ShippedBarTable(), UnusableSeismicBars()};
+    CPressureCoefficients kept;
     for (const CBarTable& bars : tables)
         for (const CWall& wall : Walls()) {
             SCOPED_TRACE(wall.name);
             const CDesignResult whole = Calculate(wall.c, bars);
-            CDesignResult r = CalculateStability(wall.c);
+            CDesignResult r = CalculateStability(wall.c, kept);
             EXPECT_EQ(r.overturnFailure, whole.overturnFailure);
             for (CheckId id : stability) {
                 SCOPED_TRACE(CheckName(id).key);
@@ -169,6 +171,10 @@ TEST(CalculateStability, JudgesTheStabilityOfTheWholeCalculation) {
             }
             DesignMembers(wall.c, bars, r);
             ExpectSameResult(r, whole);
+            // The same wall once more: every coefficient now comes from those kept.
+            CDesignResult again = CalculateStability(wall.c, kept);
+            DesignMembers(wall.c, bars, again);
+            ExpectSameResult(again, whole);
         }
 }
 

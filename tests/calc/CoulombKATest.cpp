@@ -1,10 +1,14 @@
 // Coulomb active earth pressure coefficients against published tables.
 #include "calc/CoulombKA.h"
+#include "calc/PressureCoefficients.h"
+#include "calc/SeismicKA.h"
 #include "model/Units.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
+#include <limits>
 
 namespace {
 
@@ -53,6 +57,29 @@ TEST(CoulombKA, BadArgumentsGiveNanWithoutFailing) {
     EXPECT_TRUE(std::isnan(CoulombKA(DegToRad(30), 0, DegToRad(-60), 0)));
     EXPECT_TRUE(std::isnan(CoulombKA(NAN, 0, 0, 0)));
     EXPECT_TRUE(std::isnan(CoulombKA(INFINITY, 0, 0, 0)));
+}
+
+// The coefficients kept for a search are those computed afresh, bit for bit, through more
+// sets of angles than it keeps at once, each set met again after others: a signed zero and a
+// NaN are angles of their own.
+TEST(PressureCoefficients, GiveTheCoefficientsComputedAfresh) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double sets[][5] = {
+        {0.52, 0, 0.35, 0, 0.1},    {0.52, 0.1, 0.35, 0, 0.1}, {0.52, -0.0, 0.35, 0, 0.1},
+        {0.52, 0, 0.35, -0.0, 0.2}, {0.6, 0, 0.4, 0.2, 0.2},   {0.52, 0, nan, 0, 0.1},
+        {0.52, 0, 0.35, 0, 0.45},   {0.7, 0.2, 0.45, 0.3, 0},
+    };
+    CPressureCoefficients kept;
+    for (int round = 0; round < 3; ++round)
+        for (int i : {0, 1, 0, 2, 3, 4, 5, 0, 6, 7, 1, 7, 2}) {
+            const double* a = sets[(i + round) % 8];
+            const double coulomb = CoulombKA(a[0], a[1], a[2], a[3]);
+            const double seismic = SeismicKA(a[0], a[1], a[2], a[3], a[4]);
+            const double keptCoulomb = kept.Coulomb(a[0], a[1], a[2], a[3]);
+            const double keptSeismic = kept.Seismic(a[0], a[1], a[2], a[3], a[4]);
+            EXPECT_EQ(std::memcmp(&keptCoulomb, &coulomb, sizeof coulomb), 0) << round << " " << i;
+            EXPECT_EQ(std::memcmp(&keptSeismic, &seismic, sizeof seismic), 0) << round << " " << i;
+        }
 }
 
 } // namespace
