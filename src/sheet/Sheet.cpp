@@ -58,6 +58,10 @@ CSheet BuildSheet(const CRTData& c, const CDesignResult& r, const SheetLayout& l
                   SheetPart part) {
     CSheet sheet;
     sheet.layout = layout;
+    // Room for the rows of a whole sheet with both seismic levels (up to about 250), so that they
+    // are not moved as the sheet grows.
+    constexpr std::size_t kItemsOfAWholeSheet = 256;
+    sheet.items.reserve(kItemsOfAWholeSheet);
     const SheetLayout& lay = sheet.layout;
     SheetComposer composer(c, r, sheet);
     if (part == SheetPart::SeismicPage) {
@@ -89,7 +93,11 @@ void DrawSheet(ISheetSurface& surface, const CRTData& c, const CDesignResult& r,
 
 std::wstring SheetText(const CRTData& c, const CDesignResult& r, SheetPart part) {
     const CSheet sheet = BuildSheet(c, r, SheetLayout{}, part);
+    std::size_t length = 0;
+    for (const CSheetItem& item : sheet.items)
+        length += item.text.size() + 2;
     std::wstring text;
+    text.reserve(length);
     for (const CSheetItem& item : sheet.items) {
         if (item.kind != SheetItemKind::Row)
             continue;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cwchar>
 #include <limits>
 #include <vector>
 
@@ -41,61 +42,33 @@ bool ReadConversion(const wchar_t*& p, Conversion& c) {
     return true;
 }
 
-// Collects the characters of a line in pieces of its own and hands each full piece to the
-// line, so that the fields and the literal text cost no call of the string each.
+// Writes the pieces of a line into it. Room for the format's own characters and a few fields is
+// reserved at once (a line reused for line after line has it already), so that the appends
+// neither move the line nor call the allocator.
 class CLineWriter {
 public:
-    explicit CLineWriter(std::wstring& out) : m_out(out) {}
-
-    void Append(const wchar_t* text, std::size_t length) {
-        if (length > kPiece - m_used) {
-            Flush();
-            if (length > kPiece) {
-                m_out.append(text, length);
-                return;
-            }
-        }
-        std::copy(text, text + length, m_piece + m_used);
-        m_used += length;
+    CLineWriter(std::wstring& out, std::size_t formatLength) : m_out(out) {
+        m_out.reserve(m_out.size() + formatLength + kFieldsRoom);
     }
+
+    void Append(const wchar_t* text, std::size_t length) { m_out.append(text, length); }
 
     // A field of the conversion's width around the characters [begin, end).
     template <typename Char> void Field(const Conversion& c, const Char* begin, const Char* end) {
         const std::size_t length = static_cast<std::size_t>(end - begin);
         const std::size_t padding = c.width > length ? c.width - length : 0;
-        if (!c.left)
-            Fill(padding);
-        for (const Char* q = begin; q != end; ++q) {
-            if (m_used == kPiece)
-                Flush();
-            m_piece[m_used++] = static_cast<wchar_t>(*q);
-        }
-        if (c.left)
-            Fill(padding);
-    }
-
-    void Flush() {
-        m_out.append(m_piece, m_used);
-        m_used = 0;
+        if (!c.left && padding > 0)
+            m_out.append(padding, L' ');
+        for (const Char* q = begin; q != end; ++q)
+            m_out.push_back(static_cast<wchar_t>(*q));
+        if (c.left && padding > 0)
+            m_out.append(padding, L' ');
     }
 
 private:
-    static constexpr std::size_t kPiece = 256;
-
-    void Fill(std::size_t count) {
-        while (count > 0) {
-            if (m_used == kPiece)
-                Flush();
-            const std::size_t n = std::min(count, kPiece - m_used);
-            std::fill_n(m_piece + m_used, n, L' ');
-            m_used += n;
-            count -= n;
-        }
-    }
+    static constexpr std::size_t kFieldsRoom = 64;
 
     std::wstring& m_out;
-    wchar_t m_piece[kPiece];
-    std::size_t m_used = 0;
 };
 
 // Fixed notation with the conversion's precision (6 when none is given), as printf writes it:
@@ -143,15 +116,18 @@ namespace sheet_format_detail {
 
 void AppendFormatted(std::wstring& line, const wchar_t* format, const Argument* args,
                      std::size_t count) {
-    CLineWriter out(line);
+    const std::size_t formatLength = std::wcslen(format);
+    const wchar_t* const formatEnd = format + formatLength;
+    CLineWriter out(line, formatLength);
     std::size_t next = 0;
     const Argument none;
-    for (const wchar_t* p = format; *p != L'\0';) {
-        const wchar_t* literal = p;
-        while (*p != L'\0' && *p != L'%')
-            ++p;
-        out.Append(literal, static_cast<std::size_t>(p - literal));
-        if (*p == L'\0')
+    for (const wchar_t* p = format; p != formatEnd;) {
+        // The literal text up to the next conversion, found by the C library's search.
+        const wchar_t* percent = std::wcschr(p, L'%');
+        const wchar_t* literalEnd = percent != nullptr ? percent : formatEnd;
+        out.Append(p, static_cast<std::size_t>(literalEnd - p));
+        p = literalEnd;
+        if (p == formatEnd)
             break;
         const wchar_t* start = p++;
         if (*p == L'%') {
@@ -177,7 +153,6 @@ void AppendFormatted(std::wstring& line, const wchar_t* format, const Argument* 
             break;
         }
     }
-    out.Flush();
 }
 
 } // namespace sheet_format_detail
