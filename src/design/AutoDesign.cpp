@@ -114,6 +114,19 @@ public:
     CShapeOutcome Evaluate(std::size_t shape, const CLimits& limits);
 
 private:
+    // The search of one member's bar: the choices are tried from the least steel up.
+    struct CMemberSearch {
+        std::size_t pos = 0; // place in the order of trial of the choice being tried
+        bool done = false;
+        int found = -1; // the passing choice of least steel, first in the grid among equals
+        double foundMass = 0;
+        double missWorst = kInfinity; // the nearest miss while none passes
+        int missCheck = -1;
+        int missChoice = 0;
+    };
+    using CSearches = std::array<CMemberSearch, kDesignMembers>;
+    using CChoices = std::array<int, kDesignMembers>;
+
     // The choice at position pos of member m's order of trial: by steel, or in the grid's
     // order when the member has no length and every choice weighs nothing.
     int Choice(int m, std::size_t pos) const {
@@ -122,7 +135,15 @@ private:
     double Mass(int m, int choice) const {
         return m_space.Options(m)[choice].steelPerLength * m_length[m];
     }
+    int Order(int m, int choice) const { return m_space.Options(m)[choice].order; }
     void Use(int m, int choice) { CDesignSpace::ApplyOption(m, m_space.Options(m)[choice], m_c); }
+
+    bool Start(std::size_t shape, CSearches& s, CShapeOutcome& o);
+    void Record(const CDesignResult& r, const CChoices& current, CSearches& s) const;
+    bool Advance(CSearches& s, bool& exhausted) const;
+    bool CannotWin(const CSearches& s, const CShapeOutcome& o, const CLimits& limits) const;
+    void TryNext(const CSearches& s, CChoices& current, CDesignResult& r);
+    void Finish(const CSearches& s, CShapeOutcome& o);
 
     CRTData m_c;
     const CDesignSpace& m_space;
@@ -134,25 +155,15 @@ private:
     CPressureCoefficients m_coefficients; // the wall's, the same for every shape
 };
 
-CShapeOutcome CShapeEvaluator::Evaluate(std::size_t shape, const CLimits& limits) {
-    CShapeOutcome o;
+// Puts the shape into the case with each member at its first choice, the stem at the head's
+// choice when it has one; false when the shape is no valid case.
+bool CShapeEvaluator::Start(std::size_t shape, CSearches& s, CShapeOutcome& o) {
     m_space.ApplyShape(shape, m_c);
     if (!m_c.Validate().empty())
-        return o;
+        return false;
     o.volume = ConcreteVolume(m_c);
     o.B = m_c.m_T2 + m_c.m_L1 + m_c.m_L2;
-
-    struct CMemberSearch {
-        std::size_t pos = 0; // place in the order of trial of the choice being tried
-        bool done = false;
-        int found = -1;
-        double foundMass = 0;
-        double missWorst = kInfinity;
-        int missCheck = -1;
-        int missChoice = 0;
-    };
-    std::array<CMemberSearch, kDesignMembers> s;
-    std::array<int, kDesignMembers>& current = o.options;
+    CChoices& current = o.options;
     for (int m = 0; m < kDesignMembers; ++m) {
         m_length[m] = MemberLength(m_c, m);
         current[m] = Choice(m, 0);
@@ -163,90 +174,90 @@ CShapeOutcome CShapeEvaluator::Evaluate(std::size_t shape, const CLimits& limits
     }
     for (int m = 0; m < kDesignMembers; ++m)
         Use(m, current[m]);
-    // The members are designed only on a shape that stands.
-    CDesignResult r = CalculateStability(m_c, m_coefficients);
-    o.calculations = 1;
-    const CPartVerdict stability = PartVerdict(r, kStability);
-    if (!stability.ok || r.overturnFailure) {
-        o.miss = stability.worst;
-        o.missCheck = stability.worstCheck;
-        return o;
-    }
-    DesignMembers(m_c, m_bars, r);
+    return true;
+}
 
-    for (;;) {
-        for (int m = 0; m < kDesignMembers; ++m) {
-            CMemberSearch& ms = s[m];
-            if (ms.done)
-                continue;
-            const int choice = current[m];
-            const CPartVerdict v = PartVerdict(r, m);
-            if (v.ok) {
-                if (ms.found < 0 ||
-                    m_space.Options(m)[choice].order < m_space.Options(m)[ms.found].order) {
-                    ms.found = choice;
-                    ms.foundMass = Mass(m, choice);
-                }
-            } else if (v.worst < ms.missWorst || ms.missCheck < 0) {
-                ms.missWorst = v.worst;
-                ms.missCheck = v.worstCheck;
-                ms.missChoice = choice;
+// Takes each searching member's verdict on the choice it tries: a pass that beats the one
+// found, or a miss nearer than the nearest so far.
+void CShapeEvaluator::Record(const CDesignResult& r, const CChoices& current, CSearches& s) const {
+    for (int m = 0; m < kDesignMembers; ++m) {
+        CMemberSearch& ms = s[m];
+        if (ms.done)
+            continue;
+        const int choice = current[m];
+        const CPartVerdict v = PartVerdict(r, m);
+        if (v.ok) {
+            if (ms.found < 0 || Order(m, choice) < Order(m, ms.found)) {
+                ms.found = choice;
+                ms.foundMass = Mass(m, choice);
             }
+        } else if (v.worst < ms.missWorst || ms.missCheck < 0) {
+            ms.missWorst = v.worst;
+            ms.missCheck = v.worstCheck;
+            ms.missChoice = choice;
         }
-        // The next choice of each member still searching: after a pass only a choice of equal
-        // steel that comes earlier in the grid can still win.
-        bool exhausted = false, searching = false;
-        for (int m = 0; m < kDesignMembers; ++m) {
-            CMemberSearch& ms = s[m];
-            if (ms.done)
-                continue;
-            const std::size_t n = m_space.Options(m).size();
-            std::size_t next = ms.pos + 1;
-            if (ms.found >= 0)
-                while (next < n && Mass(m, Choice(m, next)) == ms.foundMass &&
-                       m_space.Options(m)[Choice(m, next)].order >
-                           m_space.Options(m)[ms.found].order)
-                    ++next;
-            if (next >= n || (ms.found >= 0 && Mass(m, Choice(m, next)) != ms.foundMass)) {
-                ms.done = true;
-                exhausted = exhausted || ms.found < 0;
-            } else {
-                ms.pos = next;
-                searching = true;
-            }
-        }
-        if (!searching)
-            break;
-        // A member without a passing bar leaves the shape infeasible; how close it comes
-        // matters only while no section has passed.
-        if (exhausted && limits.anyFeasible) {
-            o.kind = CShapeOutcome::Kind::Stopped;
-            return o;
-        }
-        double leastSteel = 0;
-        for (int m = 0; m < kDesignMembers; ++m)
-            leastSteel += s[m].found >= 0 ? s[m].foundMass : Mass(m, Choice(m, s[m].pos));
-        const double leastCost =
-            CostOf(o.volume, leastSteel, m_grid.priceConcrete, m_grid.priceSteel);
-        if (leastCost > limits.cost &&
-            (leastCost > limits.frontCost || limits.front->Beats(o.volume, leastSteel))) {
-            o.kind = CShapeOutcome::Kind::Stopped;
-            return o;
-        }
-        // The shape's forces stand: only the sections of the members whose bars change are
-        // designed again.
-        m_changed.clear();
-        for (int m = 0; m < kDesignMembers; ++m) {
-            if (s[m].done)
-                continue;
-            current[m] = Choice(m, s[m].pos);
-            Use(m, current[m]);
-            m_changed.push_back(m);
-        }
-        RedesignWithBars(m_c, m_bars, m_changed, r);
-        ++o.calculations;
     }
+}
 
+// Moves each member still searching to its next choice: after a pass only a choice of equal
+// steel that comes earlier in the grid can still win. True while a member searches on;
+// exhausted tells whether a member ran out of choices without a pass.
+bool CShapeEvaluator::Advance(CSearches& s, bool& exhausted) const {
+    bool searching = false;
+    exhausted = false;
+    for (int m = 0; m < kDesignMembers; ++m) {
+        CMemberSearch& ms = s[m];
+        if (ms.done)
+            continue;
+        const std::size_t n = m_space.Options(m).size();
+        std::size_t next = ms.pos + 1;
+        if (ms.found >= 0)
+            while (next < n && Mass(m, Choice(m, next)) == ms.foundMass &&
+                   Order(m, Choice(m, next)) > Order(m, ms.found))
+                ++next;
+        if (next >= n || (ms.found >= 0 && Mass(m, Choice(m, next)) != ms.foundMass)) {
+            ms.done = true;
+            exhausted = exhausted || ms.found < 0;
+        } else {
+            ms.pos = next;
+            searching = true;
+        }
+    }
+    return searching;
+}
+
+// Whether the shape, with the least steel its members can still reach, costs more than a
+// section must to enter the best shapes and adds nothing to the front.
+bool CShapeEvaluator::CannotWin(const CSearches& s, const CShapeOutcome& o,
+                                const CLimits& limits) const {
+    double leastSteel = 0;
+    for (int m = 0; m < kDesignMembers; ++m)
+        leastSteel += s[m].found >= 0 ? s[m].foundMass : Mass(m, Choice(m, s[m].pos));
+    const double leastCost = CostOf(o.volume, leastSteel, m_grid.priceConcrete, m_grid.priceSteel);
+    return leastCost > limits.cost &&
+           (leastCost > limits.frontCost || limits.front->Beats(o.volume, leastSteel));
+}
+
+// Puts each searching member's next choice into the case. The shape's forces stand: only the
+// sections of the members whose bars change are designed again.
+void CShapeEvaluator::TryNext(const CSearches& s, CChoices& current, CDesignResult& r) {
+    m_changed.clear();
+    for (int m = 0; m < kDesignMembers; ++m) {
+        if (s[m].done)
+            continue;
+        current[m] = Choice(m, s[m].pos);
+        Use(m, current[m]);
+        m_changed.push_back(m);
+    }
+    RedesignWithBars(m_c, m_bars, m_changed, r);
+}
+
+// Ends the search of a shape: without a passing choice for every member, the nearest miss of
+// the members that found none; with one, the section of the choices found, judged by the whole
+// calculation, whose overall verdict decides (a failure outside the checks of the parts stops
+// the shape whatever its bars).
+void CShapeEvaluator::Finish(const CSearches& s, CShapeOutcome& o) {
+    CChoices& current = o.options;
     bool allFound = true;
     for (int m = 0; m < kDesignMembers; ++m)
         allFound = allFound && s[m].found >= 0;
@@ -258,7 +269,7 @@ CShapeOutcome CShapeEvaluator::Evaluate(std::size_t shape, const CLimits& limits
                 o.missCheck = s[m].missCheck;
             }
         }
-        return o;
+        return;
     }
     bool changed = false;
     for (int m = 0; m < kDesignMembers; ++m) {
@@ -268,19 +279,49 @@ CShapeOutcome CShapeEvaluator::Evaluate(std::size_t shape, const CLimits& limits
     }
     if (changed)
         ++o.calculations;
-    // The section chosen is judged by the whole calculation. Its overall verdict decides: a
-    // failure outside the checks of the parts stops the shape whatever its bars.
-    r = Calculate(m_c, m_bars);
+    const CDesignResult r = Calculate(m_c, m_bars);
     if (!AllChecksOK(r)) {
         const std::optional<CheckId> governing = GoverningCheck(r);
         o.missCheck = governing ? static_cast<int>(*governing) : -1;
         o.miss = governing ? r.Check(*governing).utilisation : kInfinity;
-        return o;
+        return;
     }
     o.kind = CShapeOutcome::Kind::Feasible;
     for (int m = 0; m < kDesignMembers; ++m)
         o.steel += s[m].foundMass;
     o.cost = CostOf(o.volume, o.steel, m_grid.priceConcrete, m_grid.priceSteel);
+}
+
+CShapeOutcome CShapeEvaluator::Evaluate(std::size_t shape, const CLimits& limits) {
+    CShapeOutcome o;
+    CSearches s;
+    if (!Start(shape, s, o))
+        return o;
+    // The members are designed only on a shape that stands.
+    CDesignResult r = CalculateStability(m_c, m_coefficients);
+    o.calculations = 1;
+    const CPartVerdict stability = PartVerdict(r, kStability);
+    if (!stability.ok || r.overturnFailure) {
+        o.miss = stability.worst;
+        o.missCheck = stability.worstCheck;
+        return o;
+    }
+    DesignMembers(m_c, m_bars, r);
+    for (;;) {
+        Record(r, o.options, s);
+        bool exhausted = false;
+        if (!Advance(s, exhausted))
+            break;
+        // A member without a passing bar leaves the shape infeasible; how close it comes
+        // matters only while no section has passed.
+        if ((exhausted && limits.anyFeasible) || CannotWin(s, o, limits)) {
+            o.kind = CShapeOutcome::Kind::Stopped;
+            return o;
+        }
+        TryNext(s, o.options, r);
+        ++o.calculations;
+    }
+    Finish(s, o);
     return o;
 }
 
