@@ -10,6 +10,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <optional>
 #include <sstream>
 #include <tuple>
 
@@ -202,20 +204,108 @@ TEST(AutoDesign, GivesTheSameOutcomeOnOneAndOnTwoThreadsAndLeavesTheCaseAlone) {
               std::make_tuple(two.sections, two.calculated, two.feasible));
 }
 
+// Whether the check belongs to member m (stem 0, toe 1, heel 2): its steel, balanced steel,
+// shear and stress ratio, long-term and at both seismic levels. Every other check is one of
+// the wall's stability, which no bar changes.
+bool IsCheckOfMember(int id, int m) {
+    constexpr int kChecksPerMember = 4;
+    for (CheckId first :
+         {CheckId::WallSteel, CheckId::ModerateWallSteel, CheckId::LargeWallSteel}) {
+        const int from = static_cast<int>(first) + m * kChecksPerMember;
+        if (id >= from && id < from + kChecksPerMember)
+            return true;
+    }
+    return false;
+}
+
+bool IsStabilityCheck(int id) {
+    return !IsCheckOfMember(id, 0) && !IsCheckOfMember(id, 1) && !IsCheckOfMember(id, 2);
+}
+
+// The printed checks chosen by `of`: whether they all pass, and the highest utilisation.
+template <typename Of> std::pair<bool, double> Worst(const CDesignResult& r, Of of) {
+    bool ok = true;
+    double worst = -std::numeric_limits<double>::infinity();
+    for (int id = 0; id < kCheckCount; ++id) {
+        const CJudgedCheck& check = r.checks[id];
+        if (!check.printed || !of(id))
+            continue;
+        ok = ok && check.ok;
+        worst = std::max(worst, check.utilisation);
+    }
+    return {ok, worst};
+}
+
+// How near a shape comes to passing: a shape that does not stand (a stability check fails, or
+// the wall overturns) misses by its worst stability check, whatever its bars; a shape that
+// stands misses by its worst failing member, each member at the bar and pitch that comes
+// nearest to passing (the lowest utilisation of its worst check).
+double ShapeMiss(CRTData c, const CDesignSpace& space, const CBarTable& bars) {
+    for (int m = 0; m < 3; ++m)
+        CDesignSpace::ApplyOption(m, space.Options(m).front(), c);
+    const CDesignResult r = Calculate(c, bars);
+    const auto [stands, stabilityWorst] = Worst(r, IsStabilityCheck);
+    if (!stands || r.overturnFailure)
+        return stabilityWorst;
+    double miss = -std::numeric_limits<double>::infinity();
+    for (int m = 0; m < 3; ++m) {
+        bool passes = false;
+        double nearest = std::numeric_limits<double>::infinity();
+        for (const CMemberOption& option : space.Options(m)) {
+            CDesignSpace::ApplyOption(m, option, c);
+            const auto [ok, worst] =
+                Worst(Calculate(c, bars), [m](int id) { return IsCheckOfMember(id, m); });
+            passes = passes || ok;
+            nearest = std::min(nearest, worst);
+        }
+        if (!passes)
+            miss = std::max(miss, nearest);
+    }
+    return miss;
+}
+
 TEST(AutoDesign, NamesTheNearestMissWhenNothingPasses) {
-    // No base on the grid keeps the bearing pressure this low; at both seismic levels the heel
-    // needs a bar larger than the table's.
+    // No base on the grid keeps the bearing pressure this low, and none keeps the wall from
+    // sliding in the large earthquake: no shape stands. With only the smallest bar, the shapes
+    // stand and their members fail, long-term or at the moderate level.
     CRTData lowBearing = Wall35();
     lowBearing.m_fe = 20;
     CRTData seismic = Wall35();
     seismic.m_kh1 = 0.2;
     seismic.m_kh2 = 0.25;
-    const CBarTable bars = SmallBarTable();
-    for (const CRTData& wall : {lowBearing, seismic}) {
-        const CDesignGrid grid = SmallGrid(wall, 20, 30, 50, 200, 325);
-        EXPECT_TRUE(EnumerateShapes(wall, grid, bars).empty());
+    CRTData moderate = Wall35();
+    moderate.m_kh1 = 0.2;
+    std::istringstream smallestOnly("BarGrade area,dia,ft-long,ft-short,perimeter,mass,fy\n"
+                                    "D10 SD295 71,95,195,295,30,560,295\n");
+    const CBarTable smallest = LoadBarTable(smallestOnly).table;
+    const struct {
+        const char* name;
+        CRTData wall;
+        CBarTable bars;
+    } cases[] = {
+        {"bearing pressure", lowBearing, SmallBarTable()},
+        {"heel at both seismic levels", seismic, SmallBarTable()},
+        {"only the smallest bar, long term", Wall35(), smallest},
+        {"only the smallest bar, moderate level", moderate, smallest},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.name);
+        const CBarTable& bars = k.bars;
+        const CDesignGrid grid = SmallGrid(k.wall, 20, 30, 50, 200, 325);
+        EXPECT_TRUE(EnumerateShapes(k.wall, grid, bars).empty());
+        // The nearest miss is that of the shape that comes nearest to passing.
+        CGridFault fault;
+        const std::optional<CDesignSpace> space = CDesignSpace::Build(k.wall, grid, bars, fault);
+        ASSERT_TRUE(space);
+        double nearest = std::numeric_limits<double>::infinity();
+        for (std::size_t shape = 0; shape < space->ShapeCount(); ++shape) {
+            CRTData c = k.wall;
+            space->ApplyShape(shape, c);
+            if (space->IsSection(shape) && c.Validate().empty())
+                nearest = std::min(nearest, ShapeMiss(c, *space, bars));
+        }
         for (int threads : {1, 2}) {
-            const CDesignOutcome o = AutoDesign(wall, grid, bars, threads);
+            const CDesignOutcome o = AutoDesign(k.wall, grid, bars, threads);
             ASSERT_EQ(o.status, CDesignOutcome::Status::NothingFeasible);
             EXPECT_TRUE(o.best.empty());
             EXPECT_EQ(o.feasible, 0u);
@@ -225,6 +315,7 @@ TEST(AutoDesign, NamesTheNearestMissWhenNothingPasses) {
             EXPECT_FALSE(r.Check(*o.nearestMiss->check).ok);
             EXPECT_EQ(r.Check(*o.nearestMiss->check).utilisation, o.nearestMiss->utilisation);
             EXPECT_GT(o.nearestMiss->utilisation, 1.0);
+            EXPECT_EQ(o.nearestMiss->utilisation, nearest);
         }
     }
 }
