@@ -148,6 +148,7 @@ int RunCliProgram(int argc, char** argv, DrawingRunner draw) {
     // output fail like any other, ending the command with status 2, instead of killing the
     // program halfway through a file it writes.
     std::signal(SIGPIPE, SIG_IGN);
+    PrepareOutput();
     int status = RunGuarded(std::vector<std::string>(argv + 1, argv + argc), draw);
     if (int code = FinishOutput()) {
         PrintError("標準出力に書き込めません / cannot write to standard output (" +

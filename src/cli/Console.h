@@ -7,6 +7,9 @@
 #include <string>
 #include <string_view>
 
+// Sets standard output up for the command's text; before anything is written.
+void PrepareOutput();
+
 void PrintOut(std::wstring_view text);
 void PrintOut(std::string_view utf8);
 
