@@ -50,9 +50,8 @@ void NoteOutputError() {
 void PrepareOutput() {
     // A file or a pipe takes standard output in blocks of 64 KB: a batch of many sheets or a
     // long table then costs one write for each block instead of one for each 4 KB. A terminal
-    // keeps its line buffering.
-    // The C library takes the size only with a buffer of the caller's, which must outlive
-    // every write, the last flush at exit included.
+    // keeps its line buffering. The C library takes the size only with a buffer of the
+    // caller's, which must outlive every write, the last flush at exit included.
     static char block[1 << 16];
     if (!OutputIsTerminal())
         std::setvbuf(stdout, block, _IOFBF, sizeof block);

@@ -51,9 +51,9 @@ bool ReadShortDecimal(const std::wstring& text, size_t start, double& value) {
     constexpr int kMostDigits = 19; // no overflow of 64 bits
     constexpr std::uint64_t kExact = std::uint64_t{1} << 53;
     size_t pos = start;
-    const bool negative = IsSign(text, pos) && text[pos] == L'-';
+    bool negative = false;
     if (IsSign(text, pos))
-        ++pos;
+        negative = text[pos++] == L'-';
     std::uint64_t digits = 0;
     int count = 0;
     ReadDigits(text, pos, digits, count);

@@ -26,5 +26,6 @@ std::wstring FormatGeneral(double value, int precision);
 // The same into out, replacing its text (its room is kept).
 void FormatGeneralInto(std::wstring& out, double value, int precision);
 
-// "%d".
+// "%d", without the C library's wide printf that std::to_wstring goes through: the case table
+// shows a pitch and a position for every case.
 std::wstring FormatInteger(int value);

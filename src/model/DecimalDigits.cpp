@@ -1,5 +1,6 @@
 #include "model/DecimalDigits.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstring>
 
@@ -33,24 +34,12 @@ constexpr std::uint64_t kPowersOfTen[kMaxScaledPrecision + 1] = {1,
                                                                  1000000000000000000,
                                                                  10000000000000000000u};
 
-// The digits of an unsigned integer, without leading zeros ("0" for zero).
-char* WriteInteger(char* out, std::uint64_t n) {
-    char digits[20];
-    char* d = digits + sizeof digits;
-    do {
-        *--d = static_cast<char>('0' + n % 10);
-        n /= 10;
-    } while (n != 0);
-    const std::size_t length = static_cast<std::size_t>(digits + sizeof digits - d);
-    std::memcpy(out, d, length);
-    return out + length;
-}
-
 // The scaled magnitude with `decimals` decimals: integer part, and the point with the decimals
 // when there are any.
 char* WriteScaled(char* out, std::uint64_t scaled, int decimals) {
     const std::uint64_t unit = kPowersOfTen[decimals];
-    out = WriteInteger(out, scaled / unit);
+    constexpr int kMostIntegerDigits = 20; // of a 64-bit integer
+    out = std::to_chars(out, out + kMostIntegerDigits, scaled / unit).ptr;
     if (decimals > 0) {
         *out++ = '.';
         std::uint64_t rest = scaled % unit;
